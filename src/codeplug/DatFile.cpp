@@ -1,0 +1,43 @@
+#include "codeplug/DatFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace DatFile {
+
+Result load(const QString& path, RadioImage* image)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    const QByteArray bytes = file.read(RadioImage::Size);
+    if (file.error() != QFileDevice::NoError)
+        return {false, QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (bytes.size() < RadioImage::Size)
+        return {false, QStringLiteral("\"%1\" is not a radio data file: it holds %2 bytes, a data file holds %3.")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(QFileInfo(path).size())
+                           .arg(RadioImage::Size)};
+    std::copy(bytes.cbegin(), bytes.cend(), image->data());
+    return {true, {}};
+}
+
+Result save(const QString& path, const RadioImage& image)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    const auto written = file.write(reinterpret_cast<const char*>(image.data()), RadioImage::Size);
+    if (written != RadioImage::Size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), reason)};
+    }
+    if (!file.commit())
+        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    return {true, {}};
+}
+
+} // namespace DatFile
