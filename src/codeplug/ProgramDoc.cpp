@@ -1,0 +1,63 @@
+#include "codeplug/ProgramDoc.h"
+
+#include "app/ProgramState.h"
+#include "codeplug/NewImage.h"
+
+CProgramDoc::CProgramDoc(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString CProgramDoc::title() const
+{
+    return programState().text("Channel Information", "信道信息");
+}
+
+void CProgramDoc::initNew(const QString& appName)
+{
+    image_ = makeDefaultImage();
+    filePath_ = appName;
+    hasFile_ = false;
+    programState().newDocument = true;
+}
+
+DatFile::Result CProgramDoc::open(const QString& path)
+{
+    RadioImage loaded = image_;
+    DatFile::Result result = DatFile::load(path, &loaded);
+    if (!result.ok)
+        return result;
+    image_ = loaded;
+    filePath_ = path;
+    hasFile_ = true;
+    programState().newDocument = false;
+    setModified(false);
+    return result;
+}
+
+DatFile::Result CProgramDoc::save(const QString& path)
+{
+    emit aboutToStore();
+    DatFile::Result result = DatFile::save(path, image_);
+    if (result.ok) {
+        filePath_ = path;
+        hasFile_ = true;
+        setModified(false);
+    }
+    return result;
+}
+
+void CProgramDoc::replaceImage(const RadioImage& image)
+{
+    image_ = image;
+    setModified(true);
+    emit imageReplaced();
+}
+
+void CProgramDoc::setModified(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
