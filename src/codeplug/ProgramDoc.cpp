@@ -37,7 +37,7 @@ DatFile::Result CProgramDoc::open(const QString& path)
 
 DatFile::Result CProgramDoc::save(const QString& path)
 {
-    emit aboutToStore();
+    storeViews();
     DatFile::Result result = DatFile::save(path, image_);
     if (result.ok) {
         filePath_ = path;

@@ -33,6 +33,9 @@ public:
     // Asks the views to store their edits (aboutToStore), then writes the
     // file atomically. On success the document is no longer modified.
     DatFile::Result save(const QString& path);
+    // Has the views write their working copies into the image (before a
+    // save or a write to the radio).
+    void storeViews() { emit aboutToStore(); }
     // Takes a whole new image (a completed read from the radio) and tells
     // the views to show it.
     void replaceImage(const RadioImage& image);
