@@ -45,6 +45,8 @@ public:
     int exitInstance();
 
     CIniFile& settings() { return settings_; }
+    // Language of the loaded bundle, e.g. "zh_CN"; empty before start-up.
+    QString bundleLanguage() const { return translator_ ? translator_->language() : QString(); }
     CMainFrame* mainFrame() const { return mainFrame_.get(); }
     CUserPrompts& prompts() { return *prompts_; }
 
