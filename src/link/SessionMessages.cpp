@@ -1,0 +1,93 @@
+#include "link/SessionMessages.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString pick(bool chinese, const char* english, const char* chineseUtf8)
+{
+    return QString::fromUtf8(chinese ? chineseUtf8 : english);
+}
+
+// String-table texts come from the language bundle.
+QString portOpenFailedText()
+{
+    return QCoreApplication::translate("CodeplugSession",
+                                       "Could not Open the Port, Please check whether the Port are occupied or the device are ok");
+}
+
+QString communicationErrorText()
+{
+    return QCoreApplication::translate("CodeplugSession", "Communication Error, Please check all the connections and the radio power");
+}
+
+QString programInterruptText()
+{
+    return QCoreApplication::translate("CodeplugSession", "Program Interrupt, Please reset the radio and try again");
+}
+
+QString bandOverRangeText()
+{
+    return QCoreApplication::translate(
+        "CodeplugSession",
+        "\n\nThe frequency band over the range of the radio.\nClick the OK button to continue, or click Cancel button to exit.");
+}
+
+} // namespace
+
+namespace SessionTexts {
+
+SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
+{
+    SessionMessage m{id, {}, {}, MessageButtons::Ok};
+    switch (id) {
+    case SessionMessageId::PortOpenFailed:
+        m.text = portOpenFailedText();
+        break;
+    case SessionMessageId::CommunicationError:
+        m.text = communicationErrorText();
+        m.buttons = MessageButtons::RetryCancel;
+        break;
+    case SessionMessageId::ProgramInterrupt:
+        m.text = programInterruptText();
+        break;
+    case SessionMessageId::BandOverRange:
+        m.text = bandOverRangeText();
+        m.caption = QStringLiteral("Caution");
+        m.buttons = MessageButtons::OkCancel;
+        break;
+    case SessionMessageId::RadioTypeMismatch:
+        m.text = pick(chinese, "Becuase the type of radio does not match,\ncommunications is interrupt.", "对讲机类型不匹配,无法通讯。");
+        m.caption = pick(chinese, "Caution", "警告");
+        break;
+    case SessionMessageId::BandNotMatch:
+        m.text = pick(chinese, "Frequency band is not match", "频段不匹配");
+        break;
+    case SessionMessageId::BandInvalid:
+        m.text = pick(chinese, "Frequency band is invalid", "频段非法");
+        break;
+    case SessionMessageId::PasswordError:
+        m.text = QStringLiteral("Password Error!");
+        break;
+    }
+    if (!detail.isEmpty())
+        m.text += QLatin1Char('\n') + detail;
+    return m;
+}
+
+QString waitingForRadio(bool chinese)
+{
+    return pick(chinese, "Waiting the response from radio....", "请等待对机讲响应....");
+}
+
+QString readTitle(bool chinese)
+{
+    return pick(chinese, "Read Data", "读数据");
+}
+
+QString writeTitle(bool chinese)
+{
+    return pick(chinese, "Write Data", "写数据");
+}
+
+} // namespace SessionTexts

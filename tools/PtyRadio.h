@@ -1,0 +1,55 @@
+#pragma once
+
+#include "VirtualRadio.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Runs a VirtualRadio on a pseudo-terminal pair: the program opens the
+// slave device like a serial port, the radio sits on the master side.
+class PtyRadio {
+public:
+    // Time the real line needs for one byte at 9600 baud, 8N1 (10 bits).
+    static constexpr double ByteTimeMs = 10.0 * 1000.0 / 9600.0;
+
+    PtyRadio(const RadioImage& memory, VirtualRadioOptions options = {}, bool paced = false);
+    ~PtyRadio();
+    PtyRadio(const PtyRadio&) = delete;
+    PtyRadio& operator=(const PtyRadio&) = delete;
+
+    // Opens the pair (the slave in raw mode at once). False with error().
+    bool open();
+    QString error() const { return error_; }
+    // The device to point the program at, e.g. /dev/pts/7.
+    QString devicePath() const { return devicePath_; }
+
+    // Serves on a thread of its own until stop().
+    void start();
+    void stop();
+    // Serves on the calling thread until *stopFlag becomes true.
+    void serve(const std::atomic<bool>& stopFlag);
+
+    RadioImage memory() const;
+    std::set<int> writtenAddresses() const;
+    int wakeUpCount() const;
+
+private:
+    void handleInput(const QByteArray& bytes);
+    void send(const QByteArray& bytes);
+
+    mutable std::mutex mutex_;
+    VirtualRadio radio_;
+    bool paced_;
+    int master_ = -1;
+    int slave_ = -1;
+    QString devicePath_;
+    QString error_;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+    // Paced mode: when the line is next free in each direction.
+    double rxFreeAtMs_ = 0;
+    double txFreeAtMs_ = 0;
+};
