@@ -100,6 +100,8 @@ void PtyRadio::handleInput(const QByteArray& bytes)
             std::lock_guard lock(mutex_);
             reply = radio_.receive(bytes);
         }
+        if (!reply.isEmpty() && replyDelayMs_ > 0)
+            sleepUntilMs(nowMs() + replyDelayMs_);
         send(reply);
         return;
     }

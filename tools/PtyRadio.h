@@ -26,6 +26,11 @@ public:
     // The device to point the program at, e.g. /dev/pts/7.
     QString devicePath() const { return devicePath_; }
 
+    // Unpaced mode: the radio waits this long before it answers. A real
+    // radio needs at least the time of one byte; with no delay at all the
+    // program's purge right after a write could throw the answer away.
+    void setReplyDelayMs(double ms) { replyDelayMs_ = ms; }
+
     // Serves on a thread of its own until stop().
     void start();
     void stop();
@@ -52,4 +57,5 @@ private:
     // Paced mode: when the line is next free in each direction.
     double rxFreeAtMs_ = 0;
     double txFreeAtMs_ = 0;
+    double replyDelayMs_ = 1.0;
 };

@@ -108,8 +108,12 @@ bool SerialLink::read(int count, QByteArray* received)
 
 void SerialLink::purge(Purge)
 {
+    // Only the input is cleared. write() returns once its bytes are handed
+    // to the driver, and they count as sent: clearing the output queue
+    // would throw away a frame the radio has not yet seen (on a
+    // pseudo-terminal at once, on a USB adapter when it is slow).
     if (port_) {
-        port_->clear(QSerialPort::AllDirections);
+        port_->clear(QSerialPort::Input);
         port_->clearError();
     }
 }
