@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,6 +45,9 @@ struct ProgramState {
 
     // Serial port number 1..16 in use by the next transfer.
     int portNumber = 1;
+    // Device paths given by the [Ports] COMn keys of Program.ini, by port
+    // number; numbers without a key use the default devices.
+    QMap<int, QString> portDevices;
 
     // Returns the English or the Chinese text by the language flag.
     QString text(const char* english, const char* chineseUtf8) const;

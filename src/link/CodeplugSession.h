@@ -5,6 +5,7 @@
 #include "link/RadioLink.h"
 #include "link/SessionMessages.h"
 
+#include <QMetaType>
 #include <optional>
 
 enum class TransferDirection { Read, Write };
@@ -100,3 +101,4 @@ private:
     bool bandRangePending_ = false;
     bool preCheckDone_ = false;
 };
+Q_DECLARE_METATYPE(SessionResult)

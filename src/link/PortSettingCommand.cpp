@@ -1,0 +1,40 @@
+#include "link/PortSettingCommand.h"
+
+#include "app/IniFile.h"
+#include "app/ProgramState.h"
+#include "app/UserSettings.h"
+#include "link/PortSettingDlg.h"
+#include "link/SerialLink.h"
+
+namespace PortSettingCommand {
+
+QMap<int, QString> portDevices(const CIniFile& settings)
+{
+    QMap<int, QString> devices;
+    for (int number = PortNames::FirstPort; number <= PortNames::LastPort; ++number) {
+        const std::string key = "COM" + std::to_string(number);
+        const QString path = QString::fromStdString(settings.GetValue("Ports", key, "")).trimmed();
+        if (!path.isEmpty())
+            devices.insert(number, path);
+    }
+    return devices;
+}
+
+void restorePort()
+{
+    ProgramState& state = programState();
+    state.portNumber = UserSettings(state.appName).comPort() & 0xFF;
+}
+
+void run(QWidget* parent)
+{
+    ProgramState& state = programState();
+    const QMap<int, QString> devices = state.portDevices;
+    const PortMap map([devices](int number) { return devices.value(number); });
+    CPortSettingDlg dialog(map, state.portNumber, &SerialLink::canOpen, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CPortSettingDlg::applyChoice(dialog.selectedPort(), [&state](int port) { UserSettings(state.appName).setComPort(port); });
+}
+
+} // namespace PortSettingCommand

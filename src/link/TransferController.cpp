@@ -1,0 +1,225 @@
+#include "link/TransferController.h"
+
+#include "app/ProgramState.h"
+#include "codeplug/ProgramDoc.h"
+#include "link/PortNames.h"
+#include "link/ProcessDlg.h"
+#include "link/SerialLink.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QWidget>
+
+// The session's host on the worker thread: forwards everything to the
+// controller on the user-interface thread.
+class TransferController::WorkerHost : public SessionHost {
+public:
+    explicit WorkerHost(TransferController* controller)
+        : controller_(controller)
+    {
+    }
+
+    void setProgressRange(int maximum) override
+    {
+        post([maximum](CProcessDlg* dlg) { dlg->setProgressRange(maximum); });
+    }
+    void setProgress(int position) override
+    {
+        post([position](CProcessDlg* dlg) { dlg->setProgressPosition(position); });
+    }
+    void setStatusText(const QString& text) override
+    {
+        post([text](CProcessDlg* dlg) { dlg->setStatusText(text); });
+    }
+    MessageAnswer showMessage(const SessionMessage& message) override
+    {
+        if (controller_->closing_)
+            return MessageAnswer::Cancel;
+        MessageAnswer answer = MessageAnswer::Cancel;
+        QMetaObject::invokeMethod(
+            controller_, [&] { answer = controller_->present(message); }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
+    bool cancelRequested() override { return controller_->cancel_ || controller_->closing_; }
+
+private:
+    template <typename Update>
+    void post(Update update)
+    {
+        TransferController* controller = controller_;
+        QMetaObject::invokeMethod(
+            controller,
+            [controller, update] {
+                if (controller->dialog_)
+                    update(controller->dialog_.data());
+            },
+            Qt::QueuedConnection);
+    }
+
+    TransferController* controller_;
+};
+
+TransferController::TransferController(QWidget* view, CProgramDoc* document)
+    : QObject(view)
+    , view_(view)
+    , document_(document)
+    , linkFactory_(&TransferController::serialLinkForCurrentPort)
+    , presenter_(&TransferController::showMessageBox)
+{
+    qRegisterMetaType<SessionResult>();
+}
+
+TransferController::~TransferController()
+{
+    if (!thread_)
+        return;
+    // The view goes away mid-session: stop the worker at its next cancel
+    // check and answer any question it still asks with Cancel.
+    closing_ = true;
+    while (thread_ && !thread_->wait(10))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    delete thread_;
+    delete dialog_;
+}
+
+TransferController* TransferController::start(QWidget* view, CProgramDoc* document, bool write)
+{
+    auto* controller = view->findChild<TransferController*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!controller)
+        controller = new TransferController(view, document);
+    controller->show(write);
+    return controller;
+}
+
+void TransferController::show(bool write)
+{
+    if (isRunning())
+        return;
+    write_ = write;
+    if (write && document_)
+        document_->storeViews();
+    if (dialog_)
+        return; // the window stays; only the direction changes
+    dialog_ = new CProcessDlg(view_);
+    dialog_->setAttribute(Qt::WA_DeleteOnClose); // Cancel before Start
+    const bool chinese = programState().chinese;
+    dialog_->setWindowTitle(write ? SessionTexts::writeTitle(chinese) : SessionTexts::readTitle(chinese));
+    connect(dialog_, &CProcessDlg::startRequested, this, &TransferController::startSession);
+    connect(dialog_, &CProcessDlg::cancelRequested, this, &TransferController::onCancel);
+    cancel_ = false;
+    dialog_->show();
+    if (view_ && view_->window()) {
+        const QRect frame = view_->window()->geometry();
+        dialog_->move(frame.center() - dialog_->rect().center());
+    }
+}
+
+SessionRequest TransferController::takeSnapshot() const
+{
+    const ProgramState& state = programState();
+    SessionRequest request;
+    request.direction = write_ ? TransferDirection::Write : TransferDirection::Read;
+    request.image = document_->image();
+    request.bandLimits = state.bandLimits;
+    request.serviceMode = state.serviceMode;
+    request.squelchWrite = state.squelchWrite != 0;
+    request.chinese = state.chinese;
+    return request;
+}
+
+void TransferController::startSession()
+{
+    if (isRunning() || !document_)
+        return;
+    // The view commits its open cell and encodes the grid before a write.
+    if (write_)
+        document_->storeViews();
+    cancel_ = false;
+    SessionRequest request = takeSnapshot();
+    LinkFactory factory = linkFactory_;
+    thread_ = QThread::create([this, request = std::move(request), factory] {
+        std::unique_ptr<RadioLink> link = factory();
+        WorkerHost host(this);
+        CodeplugSession session(*link, host, request);
+        const SessionResult result = session.run();
+        link.reset();
+        QMetaObject::invokeMethod(
+            this, [this, result] { onSessionEnded(result); }, Qt::QueuedConnection);
+    });
+    thread_->start();
+}
+
+void TransferController::onCancel()
+{
+    cancel_ = true;
+}
+
+void TransferController::onSessionEnded(const SessionResult& result)
+{
+    if (!thread_)
+        return;
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    if (closing_)
+        return;
+
+    if (result.completed() && result.image && document_) {
+        // Cleared first: the views decode the new image on imageReplaced,
+        // and a set flag would stamp new-document defaults over it.
+        programState().newDocument = false;
+        document_->replaceImage(*result.image);
+    }
+    if (dialog_)
+        dialog_->closeWindow();
+    emit sessionFinished(result);
+}
+
+MessageAnswer TransferController::present(const SessionMessage& message)
+{
+    if (closing_)
+        return MessageAnswer::Cancel;
+    QWidget* parent = dialog_ ? static_cast<QWidget*>(dialog_.data()) : view_;
+    return presenter_(parent, message);
+}
+
+std::unique_ptr<RadioLink> TransferController::serialLinkForCurrentPort()
+{
+    const ProgramState& state = programState();
+    const QMap<int, QString> devices = state.portDevices;
+    const PortMap map([devices](int number) { return devices.value(number); });
+    QString device = map.devicePath(state.portNumber);
+    if (device.isEmpty())
+        device = PortNames::nameOf(state.portNumber);
+    return std::make_unique<SerialLink>(device, state.chinese);
+}
+
+MessageAnswer TransferController::showMessageBox(QWidget* parent, const SessionMessage& message)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(message.caption.isEmpty() ? programState().applicationName : message.caption);
+    box.setText(message.text);
+    switch (message.buttons) {
+    case MessageButtons::Ok:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::RetryCancel:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Retry:
+        return MessageAnswer::Retry;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
