@@ -161,11 +161,18 @@ TEST_F(TransferGui, FailedOrCancelledReadLeavesTheDocumentUntouched)
         programState().newDocument = true;
         QSignalSpy replaced(&document_, &CProgramDoc::imageReplaced);
         std::atomic<int> reads{0};
+        std::atomic<bool> cancelPressed{false};
         TransferController* controller = nullptr;
         controller = open(false, link, [&] {
-            if (++reads == c.cancelAtRead)
-                QMetaObject::invokeMethod(controller->dialog()->cancelButton(), "click", Qt::QueuedConnection);
+            if (++reads != c.cancelAtRead)
+                return;
+            // Press Cancel on the window and let the worker go on only once
+            // the press went through, as a user would between two rows.
+            QMetaObject::invokeMethod(controller->dialog()->cancelButton(), "click", Qt::QueuedConnection);
+            while (!cancelPressed)
+                QThread::msleep(1);
         });
+        QObject::connect(controller->dialog(), &CProcessDlg::cancelRequested, [&] { cancelPressed = true; });
         const SessionResult result = runToEnd(controller);
 
         EXPECT_FALSE(result.completed());
