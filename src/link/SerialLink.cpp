@@ -139,15 +139,21 @@ QString SerialLink::describeOpenFailure(const QString& devicePath, QSerialPort::
                                         const QString& systemText, bool chinese)
 {
     const QFileInfo info(devicePath);
-    if (error == QSerialPort::DeviceNotFoundError || !info.exists()) {
+    const DeviceFacts facts{info.exists(), info.isReadable() && info.isWritable(), info.group()};
+    return explainOpenFailure(devicePath, error, systemText, facts, chinese);
+}
+
+QString SerialLink::explainOpenFailure(const QString& devicePath, QSerialPort::SerialPortError error, const QString& systemText,
+                                       const DeviceFacts& facts, bool chinese)
+{
+    if (error == QSerialPort::DeviceNotFoundError || !facts.exists)
         return pick(chinese, "The device %1 does not exist.", "设备 %1 不存在。").arg(devicePath);
-    }
     if (error == QSerialPort::PermissionError) {
         // QSerialPort reports a lock held by another program as a permission
         // error too; a device we may read and write is simply in use.
-        if (info.isReadable() && info.isWritable())
+        if (facts.readWrite)
             return pick(chinese, "The device %1 is in use by another program.", "设备 %1 正被其他程序使用。").arg(devicePath);
-        const QString group = info.group().isEmpty() ? QStringLiteral("dialout") : info.group();
+        const QString group = facts.group.isEmpty() ? QStringLiteral("dialout") : facts.group;
         return pick(chinese,
                     "Permission denied for %1: the user must be in the group that owns the device (%2; dialout on Debian).",
                     "无权访问 %1：用户必须属于拥有该设备的组（%2；Debian 上为 dialout）。")

@@ -32,6 +32,15 @@ public:
     static QString describeOpenFailure(const QString& devicePath, QSerialPort::SerialPortError error,
                                        const QString& systemText, bool chinese);
 
+    // What describeOpenFailure() finds out about the device file.
+    struct DeviceFacts {
+        bool exists = false;
+        bool readWrite = false; // this user may read and write it
+        QString group;          // group owning the device
+    };
+    static QString explainOpenFailure(const QString& devicePath, QSerialPort::SerialPortError error, const QString& systemText,
+                                      const DeviceFacts& facts, bool chinese);
+
 private:
     QString devicePath_;
     bool chinese_;

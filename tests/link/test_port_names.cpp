@@ -3,7 +3,6 @@
 #include "link/SerialLink.h"
 
 #include <QMap>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(PortNames, NamesAndNumbersRoundTrip)
@@ -52,22 +51,18 @@ TEST(PortMap, CommandLinePortArgument)
 
 TEST(SerialLinkOpenFailure, ExplainsMissingDeviceInUseAndPermission)
 {
-    QTemporaryDir dir;
-    const QString missing = dir.filePath("ttyUSB9");
-    EXPECT_EQ(SerialLink::describeOpenFailure(missing, QSerialPort::DeviceNotFoundError, "No such file", false),
-              QStringLiteral("The device %1 does not exist.").arg(missing));
-
-    const QString readable = dir.filePath("ttyUSB0");
-    QFile(readable).open(QIODevice::WriteOnly);
-    EXPECT_EQ(SerialLink::describeOpenFailure(readable, QSerialPort::PermissionError, "Permission error", false),
-              QStringLiteral("The device %1 is in use by another program.").arg(readable));
-
-    QFile::setPermissions(readable, QFileDevice::ReadOwner);
-    const QString denied = SerialLink::describeOpenFailure(readable, QSerialPort::PermissionError, "Permission error", false);
-    if (QFileInfo(readable).isWritable())
-        GTEST_SKIP() << "running as root: every file is writable";
-    EXPECT_TRUE(denied.startsWith(QStringLiteral("Permission denied for %1").arg(readable))) << denied.toStdString();
-    EXPECT_TRUE(denied.contains("dialout on Debian")) << denied.toStdString();
+    using Facts = SerialLink::DeviceFacts;
+    const QString dev = "/dev/ttyUSB0";
+    EXPECT_EQ(SerialLink::explainOpenFailure(dev, QSerialPort::DeviceNotFoundError, "No such file", Facts{}, false),
+              "The device /dev/ttyUSB0 does not exist.");
+    EXPECT_EQ(SerialLink::explainOpenFailure(dev, QSerialPort::PermissionError, "Permission error", Facts{true, true, "dialout"}, false),
+              "The device /dev/ttyUSB0 is in use by another program.");
+    EXPECT_EQ(SerialLink::explainOpenFailure(dev, QSerialPort::PermissionError, "Permission error", Facts{true, false, "uucp"}, false),
+              "Permission denied for /dev/ttyUSB0: the user must be in the group that owns the device (uucp; dialout on Debian).");
+    EXPECT_EQ(SerialLink::explainOpenFailure(dev, QSerialPort::OpenError, "Device busy", Facts{true, true, "dialout"}, false),
+              "/dev/ttyUSB0: Device busy");
+    EXPECT_EQ(SerialLink::explainOpenFailure(dev, QSerialPort::DeviceNotFoundError, "", Facts{}, true),
+              QString::fromUtf8("设备 /dev/ttyUSB0 不存在。"));
 }
 
 TEST(SerialLinkOpenFailure, RealOpenOfAMissingDevice)
