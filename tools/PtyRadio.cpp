@@ -106,9 +106,12 @@ void PtyRadio::handleInput(const QByteArray& bytes)
         return;
     }
     // Paced: a byte counts as received only once the line could have
-    // carried it, and the radio answers byte by byte at line speed.
+    // carried it, and the radio answers byte by byte at line speed. While
+    // bytes follow each other the line stays busy, so each deadline follows
+    // the last one and a late wake-up does not add up over a frame.
+    rxFreeAtMs_ = std::max(rxFreeAtMs_, nowMs());
     for (char byte : bytes) {
-        rxFreeAtMs_ = std::max(rxFreeAtMs_, nowMs()) + ByteTimeMs;
+        rxFreeAtMs_ += ByteTimeMs;
         sleepUntilMs(rxFreeAtMs_);
         QByteArray reply;
         {
@@ -121,10 +124,12 @@ void PtyRadio::handleInput(const QByteArray& bytes)
 
 void PtyRadio::send(const QByteArray& bytes)
 {
+    if (paced_ && !bytes.isEmpty())
+        txFreeAtMs_ = std::max(txFreeAtMs_, nowMs());
     for (qsizetype i = 0; i < bytes.size();) {
         qsizetype chunk = bytes.size() - i;
         if (paced_) {
-            txFreeAtMs_ = std::max(txFreeAtMs_, nowMs()) + ByteTimeMs;
+            txFreeAtMs_ += ByteTimeMs;
             sleepUntilMs(txFreeAtMs_);
             chunk = 1;
         }

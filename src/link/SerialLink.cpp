@@ -37,6 +37,8 @@ bool SerialLink::open(const TimeoutProfile& profile)
     close();
     profile_ = profile;
     openError_.clear();
+    lastCallWasWrite_ = false;
+    inputBeforeWrite_ = 0;
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(devicePath_);
     if (!port->open(QIODevice::ReadWrite)) {
@@ -62,6 +64,13 @@ bool SerialLink::write(const QByteArray& bytes)
 {
     if (!port_)
         return false;
+    if (!lastCallWasWrite_) {
+        // Take in what has arrived so far: it is older than this frame.
+        port_->waitForReadyRead(0);
+        port_->clearError();
+        inputBeforeWrite_ = port_->bytesAvailable();
+    }
+    lastCallWasWrite_ = true;
     if (port_->write(bytes) != bytes.size())
         return false;
     QDeadlineTimer deadline(profile_.writeBudgetMs(static_cast<int>(bytes.size())));
@@ -79,6 +88,7 @@ bool SerialLink::write(const QByteArray& bytes)
 bool SerialLink::read(int count, QByteArray* received)
 {
     received->clear();
+    lastCallWasWrite_ = false;
     if (!port_)
         return false;
     // The total budget runs from the call; the interval limit applies only
@@ -108,18 +118,30 @@ bool SerialLink::read(int count, QByteArray* received)
 
 void SerialLink::purge(Purge)
 {
+    if (!port_)
+        return;
     // Only the input is cleared. write() returns once its bytes are handed
     // to the driver, and they count as sent: clearing the output queue
     // would throw away a frame the radio has not yet seen (on a
     // pseudo-terminal at once, on a USB adapter when it is slow).
-    if (port_) {
+    //
+    // A purge that directly follows a write drops only the input that was
+    // there before the write. On the line the answer to the frame cannot
+    // be back yet at that moment; when the program was held up for a
+    // millisecond after the write it may be, and it must not be lost.
+    if (lastCallWasWrite_) {
+        port_->read(inputBeforeWrite_);
+        inputBeforeWrite_ = 0;
+    } else {
         port_->clear(QSerialPort::Input);
-        port_->clearError();
     }
+    lastCallWasWrite_ = false;
+    port_->clearError();
 }
 
 void SerialLink::sleepMs(int ms)
 {
+    lastCallWasWrite_ = false;
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 

@@ -47,4 +47,7 @@ private:
     std::unique_ptr<QSerialPort> port_;
     TimeoutProfile profile_ = TimeoutProfile::session();
     QString openError_;
+    // A purge right after a write keeps what arrived after that write.
+    bool lastCallWasWrite_ = false;
+    qint64 inputBeforeWrite_ = 0;
 };

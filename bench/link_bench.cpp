@@ -1,0 +1,162 @@
+// link-bench: times a full image read and write against the virtual radio
+// paced at 9600 baud over a pseudo-terminal, and compares each with the
+// time the line itself needs: every byte exchanged at 10 bits / 9600 baud
+// plus the pauses the session takes on purpose.
+
+#include "PtyRadio.h"
+#include "codeplug/NewImage.h"
+#include "link/CodeplugSession.h"
+#include "link/SerialLink.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
+#include <sched.h>
+#include <vector>
+
+namespace {
+
+// Counts what goes over the line and the deliberate pauses.
+class CountingLink : public RadioLink {
+public:
+    explicit CountingLink(RadioLink& inner)
+        : inner_(inner)
+    {
+    }
+    bool open(const TimeoutProfile& p) override { return inner_.open(p); }
+    QString openError() const override { return inner_.openError(); }
+    void close() override { inner_.close(); }
+    bool write(const QByteArray& b) override
+    {
+        sent += b.size();
+        return inner_.write(b);
+    }
+    bool read(int n, QByteArray* r) override
+    {
+        const bool ok = inner_.read(n, r);
+        received += r->size();
+        return ok;
+    }
+    void purge(Purge m) override { inner_.purge(m); }
+    void sleepMs(int ms) override
+    {
+        pausesMs += ms;
+        inner_.sleepMs(ms);
+    }
+
+    qint64 sent = 0;
+    qint64 received = 0;
+    qint64 pausesMs = 0;
+
+private:
+    RadioLink& inner_;
+};
+
+class SilentHost : public SessionHost {
+public:
+    void setProgressRange(int) override {}
+    void setProgress(int) override {}
+    void setStatusText(const QString&) override {}
+    MessageAnswer showMessage(const SessionMessage& m) override
+    {
+        std::fprintf(stderr, "link-bench: %s\n", qPrintable(m.text));
+        return MessageAnswer::Cancel;
+    }
+    bool cancelRequested() override { return false; }
+};
+
+struct Run {
+    double sessionMs = 0;
+    double boundMs = 0;
+    qint64 sent = 0;
+    qint64 received = 0;
+    qint64 pausesMs = 0;
+    double ratio() const { return sessionMs / boundMs; }
+};
+
+bool measureOnce(PtyRadio& radio, const SessionRequest& request, Run* run)
+{
+    SerialLink serial(radio.devicePath(), false);
+    CountingLink link(serial);
+    SilentHost host;
+    CodeplugSession session(link, host, request);
+    QElapsedTimer timer;
+    timer.start();
+    const SessionResult result = session.run();
+    run->sessionMs = static_cast<double>(timer.nsecsElapsed()) / 1.0e6;
+    run->sent = link.sent;
+    run->received = link.received;
+    run->pausesMs = link.pausesMs;
+    run->boundMs = static_cast<double>(link.sent + link.received) * PtyRadio::ByteTimeMs + static_cast<double>(link.pausesMs);
+    return result.completed();
+}
+
+// Runs the session `rounds` times and prints the best and the median of
+// the completed runs (a loaded machine can starve the virtual radio).
+bool measure(const char* name, PtyRadio& radio, const SessionRequest& request, int rounds)
+{
+    std::vector<Run> runs;
+    int failed = 0;
+    for (int i = 0; i < rounds; ++i) {
+        Run run;
+        if (measureOnce(radio, request, &run))
+            runs.push_back(run);
+        else
+            ++failed;
+    }
+    if (runs.empty()) {
+        std::printf("%-5s  no run completed\n", name);
+        return false;
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.ratio() < b.ratio(); });
+    const Run& best = runs.front();
+    const Run& median = runs[runs.size() / 2];
+    std::printf("%-5s  bytes %5lld sent + %5lld received, line %7.1f ms + pauses %4lld ms = bound %7.1f ms\n"
+                "       session best %7.1f ms (ratio %.3f), median %7.1f ms (ratio %.3f); %zu of %d runs completed\n",
+                name, static_cast<long long>(best.sent), static_cast<long long>(best.received),
+                static_cast<double>(best.sent + best.received) * PtyRadio::ByteTimeMs, static_cast<long long>(best.pausesMs), best.boundMs,
+                best.sessionMs, best.ratio(), median.sessionMs, median.ratio(), runs.size(), rounds);
+    return failed == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // Where allowed, run ahead of the compilers on a shared machine, so the
+    // figures show the session and not the scheduler.
+    sched_param priority{};
+    priority.sched_priority = 10;
+    const bool realtime = sched_setscheduler(0, SCHED_FIFO, &priority) == 0;
+
+    RadioImage memory = makeDefaultImage();
+    memory[0x0FD1] = 0x01;
+    for (int i = 0; i < 0x0C18; ++i)
+        memory[i] = static_cast<std::uint8_t>(i * 29);
+
+    PtyRadio radio(memory, {}, true);
+    if (!radio.open()) {
+        std::fprintf(stderr, "link-bench: %s\n", qPrintable(radio.error()));
+        return 2;
+    }
+    radio.start();
+
+    SessionRequest read;
+    read.direction = TransferDirection::Read;
+    read.image = makeDefaultImage();
+    SessionRequest write;
+    write.direction = TransferDirection::Write;
+    write.image = memory;
+
+    std::printf("full image over a pseudo-terminal, virtual radio paced at 9600 baud (%.3f ms per byte), %d rounds, %s scheduling\n",
+                PtyRadio::ByteTimeMs, rounds, realtime ? "real-time" : "normal");
+    const bool readOk = measure("read", radio, read, rounds);
+    const bool writeOk = measure("write", radio, write, rounds);
+    const bool ok = readOk && writeOk;
+    radio.stop();
+    return ok ? 0 : 1;
+}
