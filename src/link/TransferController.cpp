@@ -7,6 +7,7 @@
 #include "link/SerialLink.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QThread>
 #include <QWidget>
@@ -214,6 +215,14 @@ MessageAnswer TransferController::showMessageBox(QWidget* parent, const SessionM
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
     }
+    // The buttons speak the program's language even where Qt's own
+    // translations are not installed.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(tr("OK"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(tr("Cancel"));
+    if (QAbstractButton* retry = box.button(QMessageBox::Retry))
+        retry->setText(tr("Retry"));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
