@@ -86,17 +86,17 @@ Click the OK button to continue, or click Cancel button to exit.</source>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="221"/>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="223"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="225"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
 </context>
 </TS>

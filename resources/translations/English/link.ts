@@ -86,17 +86,17 @@ Click the OK button to continue, or click Cancel button to exit.</translation>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="221"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="223"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="225"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
 </context>
 </TS>
