@@ -96,7 +96,7 @@ Click the OK button to continue, or click Cancel button to exit.</translation>
     <message>
         <location filename="../../../src/link/TransferController.cpp" line="225"/>
         <source>Retry</source>
-        <translation></translation>
+        <translation>Retry</translation>
     </message>
 </context>
 </TS>
