@@ -1,6 +1,7 @@
 #include "link/CliTransfer.h"
 
 #include "link/ConsoleSessionHost.h"
+#include "link/PortDevices.h"
 #include "link/PortNames.h"
 #include "link/RadioFrames.h"
 #include "link/SerialLink.h"
@@ -68,7 +69,8 @@ BandLimits bandLimitsOf(const RadioImage& image)
 
 SessionResult run(const Options& options, SessionRequest request)
 {
-    const QString device = PortMap().resolve(options.port);
+    const QMap<int, QString> devices = portDevicesBesideProgram();
+    const QString device = PortMap([devices](int number) { return devices.value(number); }).resolve(options.port);
     SerialLink link(device, false);
     const QString label = request.direction == TransferDirection::Read ? SessionTexts::readTitle(false) : SessionTexts::writeTitle(false);
     ConsoleSessionHost host(stderr, label, {options.retries, options.force}, &interrupted);

@@ -1,24 +1,11 @@
 #include "link/PortSettingCommand.h"
 
-#include "app/IniFile.h"
 #include "app/ProgramState.h"
 #include "app/UserSettings.h"
 #include "link/PortSettingDlg.h"
 #include "link/SerialLink.h"
 
 namespace PortSettingCommand {
-
-QMap<int, QString> portDevices(const CIniFile& settings)
-{
-    QMap<int, QString> devices;
-    for (int number = PortNames::FirstPort; number <= PortNames::LastPort; ++number) {
-        const std::string key = "COM" + std::to_string(number);
-        const QString path = QString::fromStdString(settings.GetValue("Ports", key, "")).trimmed();
-        if (!path.isEmpty())
-            devices.insert(number, path);
-    }
-    return devices;
-}
 
 void restorePort()
 {

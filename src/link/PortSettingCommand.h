@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QMap>
-#include <QString>
-
-class CIniFile;
 class QWidget;
 
 // The port choice as the application keeps it: the per-user value `com`,
 // the [Ports] section of Program.ini and the Com Setup command.
 namespace PortSettingCommand {
-
-// [Ports] COM1..COM16 of the settings file: device paths by port number.
-QMap<int, QString> portDevices(const CIniFile& settings);
 
 // Sets the current port from the per-user value (missing: 1; only the low
 // 8 bits count). Called whenever a channel view is created.

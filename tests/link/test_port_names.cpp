@@ -1,8 +1,12 @@
 #include "TestSupport.h"
+#include "app/IniFile.h"
+#include "link/PortDevices.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(PortNames, NamesAndNumbersRoundTrip)
@@ -70,4 +74,18 @@ TEST(SerialLinkOpenFailure, RealOpenOfAMissingDevice)
     SerialLink link("/dev/nonexistent-radio-cable", false);
     EXPECT_FALSE(link.open(TimeoutProfile::session()));
     EXPECT_EQ(link.openError(), "The device /dev/nonexistent-radio-cable does not exist.");
+}
+
+TEST(PortDevices, PortsSectionOfTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Program.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Setup]\nLanguage=English\n[Ports]\nCOM1=/dev/pts/5\nCOM12 = /dev/radio-cable\nCOM17=/dev/ttyS9\nCOM3=\n");
+    file.close();
+    CIniFile settings;
+    ASSERT_TRUE(settings.Open(path.toStdString(), false, true));
+    const QMap<int, QString> devices = portDevicesFromSettings(settings);
+    EXPECT_EQ(devices, (QMap<int, QString>{{1, "/dev/pts/5"}, {12, "/dev/radio-cable"}}));
 }

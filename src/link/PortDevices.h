@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+class CIniFile;
+
+// The [Ports] section of Program.ini: COM1..COM16 = device path, for ports
+// whose device is not the default one (a pseudo-terminal, a udev symlink).
+QMap<int, QString> portDevicesFromSettings(const CIniFile& settings);
+
+// The same, read from the Program.ini beside the running program (used by
+// radioprog-cli); empty when there is none. The file is never created.
+QMap<int, QString> portDevicesBesideProgram();
