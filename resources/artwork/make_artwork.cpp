@@ -19,19 +19,17 @@ namespace {
 QImage backgroundTile()
 {
     QImage tile(238, 157, QImage::Format_RGB888);
-    QLinearGradient shade(0, 0, 238, 157);
-    shade.setColorAt(0, QColor(96, 120, 150));
-    shade.setColorAt(1, QColor(84, 106, 136));
+    tile.fill(QColor(90, 113, 143));
     QPainter p(&tile);
-    p.fillRect(tile.rect(), shade);
     p.setRenderHint(QPainter::Antialiasing);
-    // Faint radio waves that join up across tiles.
-    p.setPen(QPen(QColor(255, 255, 255, 28), 2));
-    for (int r = 20; r < 200; r += 26)
-        p.drawEllipse(QPointF(0, 157), r, r);
-    p.setPen(QPen(QColor(255, 255, 255, 18), 1));
-    for (int r = 20; r < 200; r += 26)
-        p.drawEllipse(QPointF(238, 0), r, r);
+    // Faint radio waves around every corner: each tile draws a quarter of
+    // each circle, so the waves join up across neighbouring tiles.
+    p.setPen(QPen(QColor(255, 255, 255, 26), 2));
+    const QPointF corners[] = {{0, 0}, {238, 0}, {0, 157}, {238, 157}};
+    for (const QPointF& corner : corners) {
+        for (int r = 18; r < 78; r += 18)
+            p.drawEllipse(corner, r, r);
+    }
     return tile;
 }
 

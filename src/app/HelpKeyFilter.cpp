@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
 HelpKeyFilter::HelpKeyFilter(QWidget* mainWindow, ShowFn show, QObject* parent)
@@ -26,6 +27,12 @@ bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
     QWidget* window = widget->window();
     if (window == mainWindow_ || qobject_cast<CHelpWindow*>(window))
         return false;
+    // In an open menu the highlighted item's command names the topic.
+    if (auto* menu = qobject_cast<QMenu*>(window)) {
+        if (QAction* item = menu->activeAction())
+            show_(item->data().toInt());
+        return false;
+    }
     show_(helpcontext::idFor(widget));
     return false;
 }

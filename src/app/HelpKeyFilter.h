@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// F1 in any window other than the main window (dialogs, editors): asks for
-// the help topic of the focused control. The key is then processed normally
+// F1 in any window other than the main window (dialogs, editors, open
+// menus): asks for the help topic of the focused control, or of the
+// highlighted menu item's command. The key is then processed normally
 // too. The main window has its own F1 command.
 class HelpKeyFilter : public QObject {
     Q_OBJECT

@@ -273,6 +273,7 @@ void CMainFrame::addChildFrame(CChildFrame* child)
 void CMainFrame::trackChildFrame(CChildFrame* child)
 {
     lastActiveChild_ = child;
+    child->setWindowIcon(windowIcon());
     if (!trackedChildren_.contains(child)) {
         trackedChildren_.insert(child);
         connect(child, &QObject::destroyed, this, [this, child] {

@@ -54,7 +54,6 @@ CNavigationBar::CNavigationBar(const QString& company, bool chinese, QWidget* pa
     panel_->setMouseTracking(true);
     panel_->installEventFilter(this);
     setWidget(panel_);
-    setMinimumWidth(0);
 }
 
 QTreeWidgetItem* CNavigationBar::rootItem() const

@@ -381,7 +381,12 @@ TEST_F(MainFrameTest, F1OpensTheTopicOfTheFocusedControl)
     EXPECT_TRUE(frame->helpWindow()->currentPage().path().endsWith("/enHelp/language.html"));
     dialog.close();
 
-    frame->showHelpTopic(Cmd::ChannelInformation);
+    // F1 on a highlighted menu item: the topic of its command.
+    QMenu* edit = frame->menu(1);
+    edit->popup(QPoint(0, 0));
+    edit->setActiveAction(frame->menuAction(Cmd::ChannelInformation));
+    QTest::keyClick(edit, Qt::Key_F1);
+    edit->hide();
     EXPECT_TRUE(frame->helpWindow()->currentPage().path().endsWith("/channels.html"));
     frame->showHelpTopic(4242);
     EXPECT_TRUE(frame->helpWindow()->currentPage().path().endsWith("/index.html"));
