@@ -1,5 +1,6 @@
 #include "frame/NavigationBar.h"
 
+#include "app/HelpContext.h"
 #include "frame/ToolbarIcons.h"
 
 #include <QHeaderView>
@@ -43,6 +44,7 @@ CNavigationBar::CNavigationBar(const QString& company, bool chinese, QWidget* pa
         new QTreeWidgetItem(root, QStringList(text));
     root->setExpanded(true);
     connect(tree_, &QTreeWidget::itemClicked, this, &CNavigationBar::onItemClicked);
+    helpcontext::setId(tree_, TreeId);
 
     closeButton_->setAutoRaise(true);
     closeButton_->setIcon(toolbaricons::closeGlyph());

@@ -22,6 +22,9 @@ public:
     QTreeWidgetItem* rootItem() const;
     QToolButton* closeButton() const { return closeButton_; }
 
+    // The tree's control id, also its help context.
+    static constexpr int TreeId = 1030;
+
     // Client width of the frame the bar is docked in.
     int frameClientWidth() const;
     // Ends a drag of the right edge at x (bar coordinates): applies the width.

@@ -234,6 +234,18 @@ TEST_F(MainFrameTest, TreeClickActsOnTheItemAndSelectsTheRootAgain)
     EXPECT_EQ(app.commands, QList<int>());
 }
 
+TEST_F(MainFrameTest, ChannelInformationWithoutADocumentShowsTheMainWindowNormally)
+{
+    makeFrame();
+    frame->showMaximized();
+    QTreeWidget* tree = frame->navigationBar()->tree();
+    QTreeWidgetItem* item = tree->findItems("Channel Information", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_TRUE(frame->isVisible());
+}
+
 TEST_F(MainFrameTest, DraggingTheBarEdgeKeepsItsWidthWithinLimits)
 {
     makeFrame();
@@ -367,7 +379,7 @@ TEST_F(MainFrameTest, LanguageChangeRestartsOnlyWhenTheWindowCloses)
 
 TEST_F(MainFrameTest, F1OpensTheTopicOfTheFocusedControl)
 {
-    writeHelpBundle("enHelp", "contents index.html\n32799 language.html\n32787 channels.html\n");
+    writeHelpBundle("enHelp", "contents index.html\n32799 language.html\n32787 channels.html\n1030 main.html\n");
     makeFrame();
     addDocument();
     frame->show();
@@ -388,6 +400,11 @@ TEST_F(MainFrameTest, F1OpensTheTopicOfTheFocusedControl)
     QTest::keyClick(edit, Qt::Key_F1);
     edit->hide();
     EXPECT_TRUE(frame->helpWindow()->currentPage().path().endsWith("/channels.html"));
+    // F1 in the main window: the focused control's topic (the tree's here).
+    QApplication::setActiveWindow(frame.get());
+    frame->navigationBar()->tree()->setFocus();
+    frame->routeCommand(Cmd::Help);
+    EXPECT_TRUE(frame->helpWindow()->currentPage().path().endsWith("/main.html"));
     frame->showHelpTopic(4242);
     EXPECT_TRUE(frame->helpWindow()->currentPage().path().endsWith("/index.html"));
 }
