@@ -69,6 +69,14 @@ constexpr int DialogCommands[] = {
     Cmd::ParamAdjust, Cmd::SoftwareInfo, Cmd::SqlTuning, Cmd::Stun,
 };
 
+// Items are greyed only while their menu is open, so that a state that
+// changes later never leaves a shortcut dead.
+void enableAll(QMenu* menu)
+{
+    for (QAction* action : menu->actions())
+        action->setEnabled(true);
+}
+
 QString documentName(const CProgramDoc* document)
 {
     const QString name = QFileInfo(document->filePath()).fileName();
@@ -134,6 +142,8 @@ void CMainFrame::createMenus()
     for (const menulayout::Menu& layout : menulayout::menus()) {
         QMenu* menu = menuBar()->addMenu(tr(layout.title));
         menus_ << menu;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { showCommandStates(menu); });
+        connect(menu, &QMenu::aboutToHide, this, [menu] { enableAll(menu); });
         if (layout.shown == menulayout::Shown::WithDocument)
             documentOnly_ << menu->menuAction();
         for (const menulayout::Item& item : layout.items) {
@@ -332,6 +342,24 @@ bool CMainFrame::routeCommand(int id)
     if (onCommand(id))
         return true;
     return appTarget_ && appTarget_->onCommand(id);
+}
+
+bool CMainFrame::commandState(int id, bool* enabled) const
+{
+    if (CChildFrame* child = activeChildFrame(); child && child->view()) {
+        if (child->view()->commandState(id, enabled))
+            return true;
+    }
+    return appTarget_ && appTarget_->commandState(id, enabled);
+}
+
+void CMainFrame::showCommandStates(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        bool enabled = true;
+        if (const int id = action->data().toInt(); id && commandState(id, &enabled))
+            action->setEnabled(enabled);
+    }
 }
 
 bool CMainFrame::isFrameCommand(int id) const

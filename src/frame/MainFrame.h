@@ -71,6 +71,8 @@ public:
 
     bool routeCommand(int id);
     bool onCommand(int id) override;
+    // Asks the active view, then the application, whether a command can run.
+    bool commandState(int id, bool* enabled) const override;
 
     // --- Parts --------------------------------------------------------------
     CNavigationBar* navigationBar() const { return navigationBar_; }
@@ -96,6 +98,7 @@ private:
     QAction* makeAction(int id, const QString& text, QObject* parent);
     void trackChildFrame(CChildFrame* child);
     void updateDocumentState();
+    void showCommandStates(QMenu* menu);
     void showChannelInformation();
     void toggleNavigationBar();
     void onNavigationTarget(navigation::Target target);

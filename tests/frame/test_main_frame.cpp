@@ -48,7 +48,15 @@ public:
         commands << id;
         return true;
     }
+    bool commandState(int id, bool* enabled) const override
+    {
+        if (id != Cmd::FileSave)
+            return false;
+        *enabled = saveEnabled;
+        return true;
+    }
     QList<int> commands;
+    bool saveEnabled = true;
 };
 
 class MainFrameTest : public ::testing::Test {
@@ -156,6 +164,15 @@ TEST_F(MainFrameTest, CommandsReachHandlersThenTheApplication)
     frame->menuAction(Cmd::AppAbout)->trigger();
     EXPECT_EQ(handled, QList<int>({Cmd::OptionalFeatures}));
     EXPECT_EQ(app.commands, QList<int>({Cmd::FileNew, Cmd::AppAbout}));
+
+    // Greyed only while the menu is open: the shortcut works again after.
+    app.saveEnabled = false;
+    QMenu* file = frame->menu(0);
+    emit file->aboutToShow();
+    EXPECT_FALSE(frame->menuAction(Cmd::FileSave)->isEnabled());
+    EXPECT_TRUE(frame->menuAction(Cmd::FileNew)->isEnabled());
+    emit file->aboutToHide();
+    EXPECT_TRUE(frame->menuAction(Cmd::FileSave)->isEnabled());
 }
 
 TEST_F(MainFrameTest, ControlBarTogglesTheNavigationBarAndItsCheckMark)
