@@ -14,9 +14,9 @@ public:
     CIniFile(const CIniFile&) = delete;
     CIniFile& operator=(const CIniFile&) = delete;
 
-    // Binds the file (created empty when missing). A relative name is taken
-    // relative to the program's directory. Returns false when the file cannot
-    // be opened; the object then stays unbound.
+    // Binds the file (created empty when missing); the caller passes the full
+    // path. Returns false when the file cannot be opened; the object then
+    // stays unbound, lookups give their defaults and changes are ignored.
     bool Open(const std::string& fileName, bool saveOnRelease, bool ignoreCase);
 
     // First matching section, last matching key, comments cut from the value.

@@ -2,10 +2,12 @@
 
 #include "app/CommandIds.h"
 #include "app/IniFile.h"
+#include "app/UserPrompts.h"
 
-#include <QApplication>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 
@@ -13,51 +15,82 @@ class CMainFrame;
 class CProgramDoc;
 class CProgramView;
 class CChildFrame;
+class QPrinter;
 
-// The application object: start-up (settings file, language, bundle, main
-// frame, first document) and shut-down, the document list, and the
-// application-level commands New, Open, Save, Save As, Close, Print Setup
-// and Exit.
-class CProgramApp : public QApplication, public CCommandTarget {
+// The application object: start-up (settings file, language, language
+// bundle, main frame, first document) and shut-down, the document list, and
+// the commands New, Open, Save, Save As, Close, Print Setup and Exit. It
+// lives beside the QApplication that main() creates.
+class CProgramApp : public QObject, public CCommandTarget {
     Q_OBJECT
 public:
-    CProgramApp(int& argc, char** argv);
+    struct Startup {
+        QString programDir;    // where Program.ini and the language bundles are
+        QStringList arguments; // command line without the program name
+        bool showMainWindow = true;
+    };
+    // Start-up as the installed program runs it.
+    static Startup defaultStartup();
+
+    explicit CProgramApp(std::unique_ptr<CUserPrompts> prompts = std::make_unique<CUserPrompts>());
     ~CProgramApp() override;
 
     static CProgramApp* instance();
 
     // Start-up in order; false means the program ends (a message was shown
     // where the user must learn why).
-    bool initInstance();
-    // Saves EnableSql, writes the settings file when changed.
+    bool initInstance(const Startup& startup);
+    // Saves EnableSql and writes the settings file when it changed. Returns
+    // the exit status.
     int exitInstance();
 
     CIniFile& settings() { return settings_; }
+    // Language of the loaded bundle, e.g. "zh_CN"; empty before start-up.
+    QString bundleLanguage() const { return translator_ ? translator_->language() : QString(); }
     CMainFrame* mainFrame() const { return mainFrame_.get(); }
+    CUserPrompts& prompts() { return *prompts_; }
 
     // The document of the active child frame, or nullptr.
+    CChildFrame* activeChild() const;
     CProgramDoc* activeDocument() const;
     CProgramView* activeView() const;
-    QList<CProgramDoc*> documents() const;
+    const QList<CProgramDoc*>& documents() const { return documents_; }
 
-    // Document creation; both return the new document or nullptr (open shows
-    // a message box explaining why it failed).
+    // Both return the new document, or nullptr when it could not be made
+    // (openDocument then has told the user why).
     CProgramDoc* newDocument();
     CProgramDoc* openDocument(const QString& path);
 
-    bool onCommand(int id) override;
+    // Saves a document: to its own file, or (without one, or when asked)
+    // to a file the user chooses. Returns true when the file was written.
+    bool saveDocument(CProgramDoc* document, bool chooseFile);
 
-    // A settings value in the per-language section of the current language.
-    QString languageValue(const char* key) const;
+    bool onCommand(int id) override;
+    bool commandState(int id, bool* enabled) const override;
+
     // A settings value decoded for display (UTF-8, or GBK from older files).
     QString settingText(const char* section, const char* key) const;
+    // The same from the section of the current language.
+    QString languageValue(const char* key) const;
 
 private:
-    CChildFrame* addDocumentWindow(CProgramDoc* document);
     bool loadLanguageBundle();
+    void showStartupFailure(const QString& english, const char* chinese);
+    CChildFrame* addDocumentWindow(CProgramDoc* document);
+    void discardDocument(CChildFrame* child);
+    void onFileNew();
+    void onFileOpen();
+    void onFileSave(bool saveAs);
+    void onFileClose();
+    void onPrintSetup();
+    QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
 
+    std::unique_ptr<CUserPrompts> prompts_;
     CIniFile settings_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
     std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<QPrinter> printer_;
     QList<CProgramDoc*> documents_;
+    QString lastDirectory_;
 };

@@ -6,7 +6,8 @@
 #include <optional>
 
 // Per-user values, kept apart per AppName setting:
-// $XDG_CONFIG_HOME/radioprog/<AppName>.ini (QSettings, INI format).
+// $XDG_CONFIG_HOME/radioprog/<AppName>.ini (default ~/.config; QSettings,
+// INI format).
 // Names, types and defaults: com (port number, missing = 1; only the low
 // 8 bits count), Type and Field (32-bit, used by the channel grid), and the
 // list of the 4 most recently used files.

@@ -1,9 +1,10 @@
 #include "codeplug/DatFile.h"
 
+#include "app/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DatFile {
 
@@ -26,17 +27,10 @@ Result load(const QString& path, RadioImage* image)
 
 Result save(const QString& path, const RadioImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
-    const auto written = file.write(reinterpret_cast<const char*>(image.data()), RadioImage::Size);
-    if (written != RadioImage::Size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), reason)};
-    }
-    if (!file.commit())
-        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    std::string reason;
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), RadioImage::Size);
+    if (!writeFileAtomically(QFile::encodeName(path).toStdString(), bytes, &reason))
+        return {false, QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason.c_str()))};
     return {true, {}};
 }
 

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
+#include "FileSizeLimit.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,18 +73,18 @@ TEST(DatFile, FailedSaveLeavesExistingFileIntact)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("keep.dat");
-    const QByteArray old(4096, '\x5A');
+    const QByteArray old(100, '\x5A');
     writeBytes(path, old);
-    // A directory that cannot take the temporary file makes the save fail.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile(dir.filePath("probe")).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with privileges that ignore folder permissions";
 
-    const DatFile::Result result = DatFile::save(path, makeDefaultImage());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    DatFile::Result result;
+    {
+        FileSizeLimit diskFull(200);
+        result = DatFile::save(path, makeDefaultImage());
+    }
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains("keep.dat"));
+    EXPECT_TRUE(result.error.contains("keep.dat")) << result.error.toStdString();
     EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.dat"}) << "no temporary file left behind";
 }
 
 TEST(DatFile, MissingFileGivesAReason)

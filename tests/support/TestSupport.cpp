@@ -16,14 +16,12 @@ namespace testsupport {
 
 QString binDir()
 {
-    const QByteArray dir = qgetenv("RADIO_BIN_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+    return QString::fromLocal8Bit(RADIO_BIN_DIR);
 }
 
 QString sourceDir()
 {
-    const QByteArray dir = qgetenv("RADIO_SOURCE_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+    return QString::fromLocal8Bit(RADIO_SOURCE_DIR);
 }
 
 } // namespace testsupport

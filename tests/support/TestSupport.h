@@ -9,8 +9,7 @@ void PrintTo(const QString& text, std::ostream* os);
 void PrintTo(const QByteArray& bytes, std::ostream* os);
 
 namespace testsupport {
-// The build's output folder (Program.ini, language bundles), from the
-// environment ctest sets, or the test's working directory.
+// The build's output folder (Program.ini, language bundles, programs).
 QString binDir();
 // Top of the source tree, for fixtures kept in tests/.
 QString sourceDir();

@@ -1,0 +1,336 @@
+#include "app/ProgramApp.h"
+
+#include "app/ProgramState.h"
+#include "app/UserSettings.h"
+#include "codeplug/ProgramDoc.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "view/ProgramView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStringDecoder>
+
+#include <cstdlib>
+
+namespace {
+
+CProgramApp* theApp = nullptr;
+
+QString decodeSetting(const std::string& bytes)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(raw);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gbk("GBK");
+    text = gbk.decode(raw);
+    return gbk.hasError() ? QString::fromLatin1(raw) : text;
+}
+
+} // namespace
+
+CProgramApp::Startup CProgramApp::defaultStartup()
+{
+    Startup startup;
+    startup.programDir = QCoreApplication::applicationDirPath();
+    startup.arguments = QCoreApplication::arguments().mid(1);
+    return startup;
+}
+
+CProgramApp::CProgramApp(std::unique_ptr<CUserPrompts> prompts)
+    : prompts_(std::move(prompts))
+{
+    theApp = this;
+}
+
+CProgramApp::~CProgramApp()
+{
+    mainFrame_.reset();
+    qDeleteAll(documents_);
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+CProgramApp* CProgramApp::instance()
+{
+    return theApp;
+}
+
+QString CProgramApp::settingText(const char* section, const char* key) const
+{
+    return decodeSetting(settings_.GetValue(section, key, ""));
+}
+
+QString CProgramApp::languageValue(const char* key) const
+{
+    return decodeSetting(settings_.GetValue(programState().languageName.toStdString(), key, ""));
+}
+
+bool CProgramApp::initInstance(const Startup& startup)
+{
+    ProgramState& state = programState();
+    state.programDir = QDir(startup.programDir).absolutePath() + '/';
+    settings_.Open(QFile::encodeName(state.programDir + "Program.ini").toStdString(), true, true);
+
+    const std::string language = settings_.GetValue("Setup", "Language", "");
+    state.languageName = decodeSetting(language);
+    state.chinese = language == "Chinese";
+    state.squelchWrite = std::atoi(settings_.GetValue("Setup", "EnableSql", "").c_str());
+
+    if (!loadLanguageBundle()) {
+        showStartupFailure("Load language DLL fail", "加载语言链接库失败");
+        return false;
+    }
+
+    state.appName = settingText("Setup", "AppName");
+    state.portNumber = UserSettings(state.appName).comPort();
+    lastDirectory_ = QDir::currentPath();
+
+    mainFrame_ = std::make_unique<CMainFrame>();
+    state.applicationName = languageValue("Company");
+
+    const bool opened = startup.arguments.isEmpty() ? newDocument() != nullptr
+                                                    : openDocument(startup.arguments.first()) != nullptr;
+    if (!opened)
+        return false;
+
+    if (startup.showMainWindow)
+        mainFrame_->showMaximized();
+    const QString iconPath = state.programDir + "title.ico";
+    if (QFileInfo::exists(iconPath))
+        mainFrame_->setWindowIcon(QIcon(iconPath));
+    return true;
+}
+
+int CProgramApp::exitInstance()
+{
+    settings_.SetValue("Setup", "EnableSql", std::to_string(programState().squelchWrite));
+    settings_.Flush();
+    translator_.reset();
+    qtTranslator_.reset();
+    return 0;
+}
+
+// The bundle is <Language>.qm beside the program; without it the program
+// cannot show its texts and does not start.
+bool CProgramApp::loadLanguageBundle()
+{
+    const ProgramState& state = programState();
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(state.programDir + state.languageName + ".qm"))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+
+    // Qt's own texts (standard buttons, file dialogs) in the same language.
+    if (state.chinese) {
+        auto qtTranslator = std::make_unique<QTranslator>();
+        if (qtTranslator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qtTranslator.get());
+            qtTranslator_ = std::move(qtTranslator);
+        }
+    }
+    return true;
+}
+
+void CProgramApp::showStartupFailure(const QString& english, const char* chinese)
+{
+    const QString text = programState().chinese ? QString::fromUtf8(chinese) : english;
+    prompts_->message(nullptr, QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton CProgramApp::ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    return prompts_->message(mainFrame_.get(), icon, programState().applicationName, text, buttons);
+}
+
+CChildFrame* CProgramApp::activeChild() const
+{
+    if (!mainFrame_)
+        return nullptr;
+    QMdiArea* area = mainFrame_->mdiArea();
+    QMdiSubWindow* active = area->activeSubWindow();
+    if (!active) {
+        // An MDI area without focus (offscreen, or the frame inactive) has
+        // no active window; the newest visible one is the one the user sees.
+        const auto windows = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = windows.crbegin(); it != windows.crend() && !active; ++it)
+            if ((*it)->isVisible())
+                active = *it;
+    }
+    return qobject_cast<CChildFrame*>(active);
+}
+
+CProgramDoc* CProgramApp::activeDocument() const
+{
+    CChildFrame* child = activeChild();
+    return child ? child->document() : nullptr;
+}
+
+CProgramView* CProgramApp::activeView() const
+{
+    CChildFrame* child = activeChild();
+    return child ? child->view() : nullptr;
+}
+
+CChildFrame* CProgramApp::addDocumentWindow(CProgramDoc* document)
+{
+    auto* view = new CProgramView(document);
+    auto* child = new CChildFrame(view);
+    child->setWindowTitle(document->title());
+    mainFrame_->mdiArea()->addSubWindow(child);
+    child->move(0, 0);
+    child->show();
+    mainFrame_->mdiArea()->setActiveSubWindow(child);
+    return child;
+}
+
+CProgramDoc* CProgramApp::newDocument()
+{
+    auto* document = new CProgramDoc;
+    document->initNew(programState().appName);
+    documents_.append(document);
+    addDocumentWindow(document);
+    return document;
+}
+
+// A file that is already open is read again into a new document and window
+// of its own. On success the window that was active before is hidden.
+CProgramDoc* CProgramApp::openDocument(const QString& path)
+{
+    auto document = std::make_unique<CProgramDoc>();
+    const DatFile::Result result = document->open(path);
+    if (!result.ok) {
+        ask(QMessageBox::Warning, result.error, QMessageBox::Ok);
+        return nullptr;
+    }
+    CChildFrame* previous = activeChild();
+    documents_.append(document.get());
+    addDocumentWindow(document.get());
+    if (previous)
+        previous->close();
+    UserSettings(programState().appName).addRecentFile(QFileInfo(path).absoluteFilePath());
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    return document.release();
+}
+
+void CProgramApp::discardDocument(CChildFrame* child)
+{
+    CProgramDoc* document = child->document();
+    mainFrame_->mdiArea()->removeSubWindow(child);
+    delete child;
+    documents_.removeAll(document);
+    delete document;
+}
+
+bool CProgramApp::saveDocument(CProgramDoc* document, bool chooseFile)
+{
+    QString path = document->filePath();
+    if (chooseFile || !document->hasFile()) {
+        QString suggested = path.isEmpty() ? QStringLiteral("radio") : path;
+        if (!suggested.endsWith(".dat", Qt::CaseInsensitive))
+            suggested += ".dat";
+        if (QFileInfo(suggested).isRelative())
+            suggested = QDir(lastDirectory_).filePath(suggested);
+        path = prompts_->saveFileName(mainFrame_.get(), suggested);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += ".dat";
+    }
+    const DatFile::Result result = document->save(path);
+    if (!result.ok) {
+        ask(QMessageBox::Critical, result.error, QMessageBox::Ok);
+        return false;
+    }
+    UserSettings(programState().appName).addRecentFile(QFileInfo(path).absoluteFilePath());
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void CProgramApp::onFileNew()
+{
+    if (CChildFrame* child = activeChild()) {
+        const QString question = programState().text("All data will be Cleared!", "所有数据将被清除！");
+        if (ask(QMessageBox::Warning, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
+        discardDocument(child);
+    }
+    newDocument();
+}
+
+void CProgramApp::onFileOpen()
+{
+    const QString path = prompts_->openFileName(mainFrame_.get(), lastDirectory_);
+    if (!path.isEmpty())
+        openDocument(path);
+}
+
+void CProgramApp::onFileSave(bool saveAs)
+{
+    CProgramDoc* document = activeDocument();
+    if (!document)
+        return;
+    const QString question = programState().text("Whether to save the file", "是否保存文件");
+    if (ask(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    saveDocument(document, saveAs);
+}
+
+void CProgramApp::onFileClose()
+{
+    if (CChildFrame* child = activeChild())
+        child->close();
+}
+
+void CProgramApp::onPrintSetup()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSetupDialog dialog(printer_.get(), mainFrame_.get());
+    dialog.exec();
+}
+
+bool CProgramApp::onCommand(int id)
+{
+    switch (id) {
+    case Cmd::FileNew: onFileNew(); return true;
+    case Cmd::FileOpen: onFileOpen(); return true;
+    case Cmd::FileSave: onFileSave(false); return true;
+    case Cmd::FileSaveAs: onFileSave(true); return true;
+    case Cmd::FileClose: onFileClose(); return true;
+    case Cmd::FilePrintSetup: onPrintSetup(); return true;
+    case Cmd::AppExit:
+        if (mainFrame_)
+            mainFrame_->close();
+        return true;
+    default: return false;
+    }
+}
+
+bool CProgramApp::commandState(int id, bool* enabled) const
+{
+    switch (id) {
+    case Cmd::FileSave:
+    case Cmd::FileSaveAs:
+    case Cmd::FileClose:
+        *enabled = activeDocument() != nullptr;
+        return true;
+    case Cmd::FileNew:
+    case Cmd::FileOpen:
+    case Cmd::FilePrintSetup:
+    case Cmd::AppExit:
+        *enabled = true;
+        return true;
+    default: return false;
+    }
+}
