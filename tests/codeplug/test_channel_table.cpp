@@ -66,7 +66,8 @@ RadioImage fullImage()
         putFrequency(image, base + rec::TxFrequency, tx);
         putTone(image, base + rec::DecodeTone, tones[(n * 2) % tones.size()]);
         putTone(image, base + rec::EncodeTone, tones[(n * 7 + 3) % tones.size()]);
-        putName(image, base + rec::Name, names[n % 6].arg(n));
+        const QString& name = names[n % 6];
+        putName(image, base + rec::Name, name.contains(u'%') ? name.arg(n) : name);
         image[base + rec::OptionalSignal] = static_cast<std::uint8_t>(n % 8);
         image[base + rec::SignalNumber] = static_cast<std::uint8_t>(n);
         image[base + rec::TwoToneGroup] = static_cast<std::uint8_t>(0xFF - n);
