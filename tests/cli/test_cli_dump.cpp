@@ -1,29 +1,13 @@
-#include "TestSupport.h"
+#include "CliRunner.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess process;
-    process.start(testsupport::binDir() + "/radioprog-cli", args);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CliDump : public testing::Test {
 protected:
