@@ -188,6 +188,9 @@ void CMainFrame::createToolBar()
             toolbarDocumentActions_ << action;
     }
     menuActions_.value(Cmd::ViewToolbar)->setChecked(true);
+    // The toolbar can also be hidden from the window's own context menu.
+    connect(toolBar_, &QToolBar::visibilityChanged, this,
+            [this] { menuActions_.value(Cmd::ViewToolbar)->setChecked(!toolBar_->isHidden()); });
 }
 
 void CMainFrame::createStatusBar()
