@@ -347,6 +347,9 @@ void CMSFlexGrid::paintCorner(QWidget* corner)
 {
     QStyleOptionHeader option;
     option.initFrom(corner);
+    // The corner is disabled as a button, not as a title.
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.rect = corner->rect();
     option.text = cornerText_;
     option.textAlignment = colAlignment(0);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/UserSettings.h"
 #include "codeplug/NewImage.h"
 #include "view/ChannelTableLoad.h"
 #include "view/RadioTypeStore.h"
@@ -67,6 +68,15 @@ TEST(ChannelTableLoad, OpenedImageMirrorsItsTypeAndSetsItsLimits)
     EXPECT_EQ(store.value, 5u);
     EXPECT_EQ(state.bandLimits, (BandLimits{14400000, 17400000, 40000000, 47900000}));
     EXPECT_EQ(rows.at(1).rx, "435.00000");
+}
+
+TEST(ChannelTableLoad, UserStoreKeepsTheTypeInTheProgramsPerUserSettings)
+{
+    UserRadioTypeStore store("viewtest-types");
+    store.save(0x21);
+    EXPECT_EQ(UserSettings("viewtest-types").type(), 0x21u);
+    EXPECT_EQ(UserRadioTypeStore("viewtest-types").load(), 0x21u);
+    EXPECT_EQ(UserRadioTypeStore("viewtest-other").load(), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "ViewFixture.h"
 
+#include "frame/ChildFrame.h"
 #include "view/CellEditorHost.h"
 #include "view/ChannelColumns.h"
 #include "view/MSFlexGrid.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTest>
 
 namespace {
@@ -410,9 +412,49 @@ TEST_F(ViewTest, ShowsItsTextsInTheCurrentLanguage)
             QApplication::processEvents();
             const QString file = QDir(QString::fromLocal8Bit(folder)).filePath(language.chinese ? "view-chinese.png" : "view-english.png");
             EXPECT_TRUE(view->grab().save(file));
+            view->resize(view->minimumSizeHint());
+            QApplication::processEvents();
+            EXPECT_TRUE(view->grab().save(QString(file).replace(".png", "-smallest.png")));
         }
         view.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewTest, ClickingACellInTheDocumentWindowOpensItsEditor)
+{
+    putRecord(doc->image(), 3, channelRecord());
+    QMdiArea area;
+    view = std::make_unique<CProgramView>(doc.get());
+    view->setRadioTypeStore(std::make_unique<MemoryTypeStore>());
+    auto* frame = new CChildFrame(view.get());
+    area.addSubWindow(frame);
+    area.resize(1200, 800);
+    area.show();
+    frame->show();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->windowTitle(), "Channel Information");
+
+    auto click = [&](int row, int col) {
+        QTest::mouseClick(view->grid()->viewport(), Qt::LeftButton, {}, view->grid()->cellRect(row, col).center());
+    };
+    click(3, Power);
+    ASSERT_TRUE(view->cellEditors()->isOpen());
+    EXPECT_EQ(view->cellEditors()->editRow(), 3);
+    EXPECT_EQ(view->cellEditors()->editCol(), Power);
+    EXPECT_EQ(editorText(), "Middle");
+
+    view->commitEdit();
+    ASSERT_FALSE(view->cellEditors()->isOpen());
+    click(3, Power);
+    EXPECT_TRUE(view->cellEditors()->isOpen());
+
+    area.removeSubWindow(frame);
+    frame->setWidget(nullptr);
+    delete frame;
 }
 
 } // namespace
