@@ -21,6 +21,7 @@ bool endsName(std::uint8_t byte)
 
 // The GBK bytes of one character (one code point), or nothing when GBK has
 // no such character. A NUL would end the name early, so it counts as one.
+// A fresh encoder per character: its error flag survives resetState().
 QByteArray gbkBytes(QStringView character)
 {
     QStringEncoder encoder("GBK");

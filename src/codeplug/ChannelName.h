@@ -13,7 +13,8 @@ using ChannelNameBytes = std::array<std::uint8_t, 8>;
 struct ChannelNameEncoding {
     ChannelNameBytes bytes{};
     // Characters GBK cannot represent. They are left out of the bytes, never
-    // replaced by "?"; the grid refuses such a name before it gets here.
+    // replaced by "?". An editor should refuse such a name when it is typed
+    // (see unrepresentableNameCharacters) so that nothing is lost here.
     QString unrepresentable;
     // True when the name did not fit in 8 bytes and was cut (always between
     // characters, never inside a double-byte one).
