@@ -157,9 +157,10 @@ int CMSFlexGrid::colWidth(int col) const
     return col < fixedCols_ ? verticalHeader()->width() : columnWidth(col - fixedCols_);
 }
 
-void CMSFlexGrid::setRelativeColWidths(const QList<double>& weights)
+void CMSFlexGrid::setRelativeColWidths(const QList<double>& weights, int minimumTotal)
 {
     relativeWidths_ = weights;
+    minimumTotalWidth_ = minimumTotal;
     applyRelativeWidths();
 }
 
@@ -172,7 +173,7 @@ void CMSFlexGrid::applyRelativeWidths()
         total += weight;
     if (total <= 0)
         return;
-    const int available = viewport()->width() + (fixedCols_ ? verticalHeader()->width() : 0);
+    const int available = std::max(minimumTotalWidth_, viewport()->width() + (fixedCols_ ? verticalHeader()->width() : 0));
     int used = 0;
     for (int col = 0; col < cols(); ++col) {
         const bool last = col == cols() - 1;

@@ -41,10 +41,11 @@ public:
     QString textMatrix(int row, int col) const;
 
     // Widths in pixels. Relative widths, when set, are applied again on
-    // every resize so that the columns fill the grid's width.
+    // every resize so that the columns fill the grid's width, but together
+    // never narrower than minimumTotal (the grid then scrolls sideways).
     void setColWidth(int col, int width);
     int colWidth(int col) const;
-    void setRelativeColWidths(const QList<double>& weights);
+    void setRelativeColWidths(const QList<double>& weights, int minimumTotal = 0);
 
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
@@ -99,6 +100,7 @@ private:
     QList<Qt::Alignment> colAlignments_;
     QList<std::optional<QFont>> colFonts_;
     QList<double> relativeWidths_;
+    int minimumTotalWidth_ = 0;
     bool wheelPaging_ = false;
     int wheelRemainder_ = 0;
 };

@@ -91,7 +91,7 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
 
-    fitRowsAndMinimumWidth();
+    fitColumnsAndRows();
     updateCaption();
     const QString iconPath = programState().programDir + QStringLiteral("title.ico");
     if (!programState().programDir.isEmpty() && QFile::exists(iconPath))
@@ -113,16 +113,13 @@ void CProgramView::buildGrid()
     grid_->setFixedRows(1);
     grid_->setFixedCols(1);
     grid_->setWheelPaging(true);
-    QList<double> widths;
     for (int col = 0; col < channelgrid::ColumnCount; ++col) {
         grid_->setColAlignment(col, Qt::AlignCenter);
         grid_->setTextMatrix(0, col, channelgrid::columnTitle(col, chinese));
-        widths.append(channelgrid::relativeWidth(col));
     }
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         grid_->setTextMatrix(row, 0, channelgrid::rowTitle(row));
     grid_->setColFont(channelgrid::Name, channelNameFont(grid_->font()));
-    grid_->setRelativeColWidths(widths);
 }
 
 QLineEdit* CProgramView::makeEdit(int id, int maxLength)
@@ -197,9 +194,10 @@ void CProgramView::buildSquelchControls()
     connect(squelchSwitch_, &QCheckBox::toggled, this, &CProgramView::onSquelchSwitch);
 }
 
-// Rows tall enough for the list editors, and a minimum width at which the
-// column titles and the widest values still fit.
-void CProgramView::fitRowsAndMinimumWidth()
+// Rows tall enough for the list editors; columns in their relative widths,
+// never so narrow that a title or the widest value is cut (the grid then
+// scrolls sideways).
+void CProgramView::fitColumnsAndRows()
 {
     int rowHeight = grid_->fontMetrics().height() + 8;
     for (int col = 1; col < channelgrid::ColumnCount; ++col)
@@ -212,6 +210,7 @@ void CProgramView::fitRowsAndMinimumWidth()
     const int padding = 16;
     double unit = 0;
     double totalWeight = 0;
+    QList<double> weights;
     for (int col = 0; col < channelgrid::ColumnCount; ++col) {
         int needed = std::max(titles.horizontalAdvance(grid_->textMatrix(0, col)), titles.horizontalAdvance(QStringLiteral("128")));
         if (col == channelgrid::Rx || col == channelgrid::Tx)
@@ -219,11 +218,13 @@ void CProgramView::fitRowsAndMinimumWidth()
         if (col == channelgrid::Name)
             needed = std::max(needed, QFontMetrics(grid_->cellFont(1, col)).horizontalAdvance(QStringLiteral("MMMMMMMM")));
         const double weight = channelgrid::relativeWidth(col);
+        weights.append(weight);
         unit = std::max(unit, (needed + padding) / weight);
         totalWeight += weight;
     }
-    const int chrome = grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
-    grid_->setMinimumWidth(static_cast<int>(unit * totalWeight) + chrome);
+    const int contentWidth = static_cast<int>(unit * totalWeight);
+    grid_->setRelativeColWidths(weights, contentWidth);
+    grid_->setMinimumWidth(contentWidth / 2);
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 8 * rowHeight);
 }
 

@@ -83,7 +83,7 @@ private:
     void buildGrid();
     void buildEditors();
     void buildSquelchControls();
-    void fitRowsAndMinimumWidth();
+    void fitColumnsAndRows();
     QLineEdit* makeEdit(int id, int maxLength);
     QComboBox* makeList(int id, const QStringList& items);
     void setRowTexts(int row, const ChannelTexts& texts);
