@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
+#include "view/CellEditorHost.h"
 #include "view/MSFlexGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -106,6 +109,52 @@ TEST(FlexGrid, WheelPagesWhenAsked)
     EXPECT_GE(grid->topRow(), 2 * (visibleRows - 1));
     turn(240);
     EXPECT_EQ(grid->topRow(), 1);
+}
+
+// The host as another grid of the program uses it: its own columns, key
+// filter and commit rule, with the editor kept over its cell while the grid
+// scrolls.
+TEST(CellEditorHost, ServesAnyGridWithItsOwnRules)
+{
+    auto grid = makeGrid(60, 3);
+    grid->setTextMatrix(2, 1, "12");
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(4);
+    CCellEditorHost host(grid.get());
+    host.addEditor({1, 2}, edit, [](const QKeyEvent& key) { return key.text() == "x"; });
+    std::vector<QString> committed;
+    host.setCommitHandler([&](int row, int col, const QString& text, CCellEditorHost::Trigger trigger) {
+        committed.push_back(QString("%1,%2:%3").arg(row).arg(col).arg(text));
+        if (text == "ab")
+            return CCellEditorHost::Outcome{false, "?"};
+        grid->setTextMatrix(row, col, text);
+        return CCellEditorHost::Outcome{};
+    });
+
+    grid->setCurrentCell(2, 1);
+    ASSERT_EQ(host.openEditor(), edit);
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_EQ(edit->parentWidget(), grid->viewport());
+    EXPECT_EQ(edit->geometry(), grid->cellRect(2, 1));
+
+    QTest::keyClicks(edit, "axb");
+    QTest::keyClick(edit, Qt::Key_Return); // rejected: stays open with the owner's text
+    EXPECT_TRUE(host.isOpen());
+    EXPECT_EQ(edit->text(), "?");
+    EXPECT_EQ(grid->textMatrix(2, 1), "12");
+
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(grid->textMatrix(2, 1), "7");
+    EXPECT_EQ(host.editCol(), 2);
+
+    grid->pageDown();
+    QApplication::processEvents();
+    EXPECT_EQ(edit->geometry(), grid->cellRect(2, 2));
+    EXPECT_EQ(committed, (std::vector<QString>{"2,1:ab", "2,1:7"}));
+
+    host.commit(CCellEditorHost::Trigger::Explicit);
+    EXPECT_FALSE(host.isOpen());
 }
 
 } // namespace
