@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -194,32 +193,36 @@ void CProgramView::buildSquelchControls()
     connect(squelchSwitch_, &QCheckBox::toggled, this, &CProgramView::onSquelchSwitch);
 }
 
+// Width a column needs so that its title and its widest value are not cut.
+int CProgramView::neededColumnWidth(int col) const
+{
+    const QFontMetrics titles(grid_->horizontalHeader()->font());
+    int needed = std::max(titles.horizontalAdvance(grid_->textMatrix(0, col)), titles.horizontalAdvance(QStringLiteral("128")));
+    if (col == channelgrid::Rx || col == channelgrid::Tx)
+        needed = std::max(needed, grid_->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")));
+    if (col == channelgrid::Name)
+        needed = std::max(needed, QFontMetrics(grid_->cellFont(1, col)).horizontalAdvance(QStringLiteral("MMMMMMMM")));
+    return needed + 16;
+}
+
 // Rows tall enough for the list editors; columns in their relative widths,
 // never so narrow that a title or the widest value is cut (the grid then
 // scrolls sideways).
 void CProgramView::fitColumnsAndRows()
 {
     int rowHeight = grid_->fontMetrics().height() + 8;
-    for (int col = 1; col < channelgrid::ColumnCount; ++col)
+    for (int col = channelgrid::Rx; col < channelgrid::ColumnCount; ++col)
         rowHeight = std::max(rowHeight, editors_->editorForCol(col)->sizeHint().height());
     grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
     grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
 
-    const QFontMetrics titles(grid_->horizontalHeader()->font());
-    const QFontMetrics cells(grid_->font());
-    const int padding = 16;
     double unit = 0;
     double totalWeight = 0;
     QList<double> weights;
     for (int col = 0; col < channelgrid::ColumnCount; ++col) {
-        int needed = std::max(titles.horizontalAdvance(grid_->textMatrix(0, col)), titles.horizontalAdvance(QStringLiteral("128")));
-        if (col == channelgrid::Rx || col == channelgrid::Tx)
-            needed = std::max(needed, cells.horizontalAdvance(QStringLiteral("000.00000")));
-        if (col == channelgrid::Name)
-            needed = std::max(needed, QFontMetrics(grid_->cellFont(1, col)).horizontalAdvance(QStringLiteral("MMMMMMMM")));
         const double weight = channelgrid::relativeWidth(col);
         weights.append(weight);
-        unit = std::max(unit, (needed + padding) / weight);
+        unit = std::max(unit, neededColumnWidth(col) / weight);
         totalWeight += weight;
     }
     const int contentWidth = static_cast<int>(unit * totalWeight);

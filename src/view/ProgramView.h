@@ -84,6 +84,7 @@ private:
     void buildEditors();
     void buildSquelchControls();
     void fitColumnsAndRows();
+    int neededColumnWidth(int col) const;
     QLineEdit* makeEdit(int id, int maxLength);
     QComboBox* makeList(int id, const QStringList& items);
     void setRowTexts(int row, const ChannelTexts& texts);
