@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStringDecoder>
 
 #include <cstdlib>
@@ -103,8 +104,13 @@ bool CProgramApp::initInstance(const Startup& startup)
     if (!opened)
         return false;
 
-    if (startup.showMainWindow)
+    if (startup.showMainWindow) {
+        // Without a window manager (a bare X server) "maximized" means
+        // nothing, so the window also starts as large as the screen allows.
+        if (const QScreen* screen = mainFrame_->screen())
+            mainFrame_->setGeometry(screen->availableGeometry());
         mainFrame_->showMaximized();
+    }
     return true;
 }
 

@@ -277,6 +277,9 @@ void CMainFrame::setCommandHandler(int commandId, std::function<void()> handler)
 void CMainFrame::addChildFrame(CChildFrame* child)
 {
     mdiArea_->addSubWindow(child);
+    // A document window never starts larger than the area that shows it.
+    if (mdiArea_->isVisible())
+        child->resize(child->size().boundedTo(mdiArea_->viewport()->size()));
     child->move(0, 0);
     child->show();
     mdiArea_->setActiveSubWindow(child);
