@@ -289,6 +289,8 @@ void CMainFrame::addChildFrame(CChildFrame* child)
 void CMainFrame::trackChildFrame(CChildFrame* child)
 {
     lastActiveChild_ = child;
+    if (child->view())
+        child->view()->makeCurrent();
     child->setWindowIcon(windowIcon());
     if (!trackedChildren_.contains(child)) {
         trackedChildren_.insert(child);

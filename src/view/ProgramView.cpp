@@ -280,6 +280,7 @@ void CProgramView::decode()
     editors_->close();
 
     const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_);
+    limits_ = programState().bandLimits;
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         setRowTexts(row, rows.at(static_cast<std::size_t>(row - 1)));
     decoded_ = true;
@@ -297,7 +298,13 @@ void CProgramView::encode()
         decode(); // never write an unfilled grid over the image
     commitEdit();
     const std::vector<ChannelTexts> rows = gridRows();
-    encodeChannelTable(document_->image(), rows, programState().bandLimits);
+    encodeChannelTable(document_->image(), rows, limits_);
+}
+
+void CProgramView::makeCurrent()
+{
+    if (decoded_)
+        programState().bandLimits = limits_;
 }
 
 void CProgramView::commitEdit()
@@ -309,7 +316,7 @@ CCellEditorHost::Outcome CProgramView::commitCell(int row, int col, const QStrin
 {
     const ChannelTexts before = rowTexts(row);
     const CommitTrigger rule = trigger == CCellEditorHost::Trigger::EnterKey ? CommitTrigger::EnterKey : CommitTrigger::LeaveCell;
-    const ChannelCellCommit result = commitChannelCell(before, col, text, rule, programState().chinese, programState().bandLimits);
+    const ChannelCellCommit result = commitChannelCell(before, col, text, rule, programState().chinese, limits_);
     if (result.row != before) {
         setRowTexts(row, result.row);
         document_->setModified(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandIds.h"
+#include "app/ProgramState.h"
 #include "codeplug/ChannelTable.h"
 #include "view/CellEditorHost.h"
 
@@ -53,6 +54,15 @@ public:
     // Writes a pending cell edit into the grid (before a transfer).
     void commitEdit();
 
+    // The band limits of this document, as its last decode found them. The
+    // grid checks and encodes its channels against these, so a document is
+    // never re-encoded with the limits of another one (which would drop its
+    // channels outside those bands).
+    const BandLimits& bandLimits() const { return limits_; }
+    // Makes this document's limits the program's current ones (when its
+    // window becomes the active one).
+    void makeCurrent();
+
     bool onCommand(int id) override;
 
     // Help context of the control that has the focus; 0 when the focus is
@@ -104,4 +114,5 @@ private:
     MessagePresenter messagePresenter_;
     std::unique_ptr<RadioTypeStore> typeStore_;
     bool decoded_ = false;
+    BandLimits limits_;
 };

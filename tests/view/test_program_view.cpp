@@ -458,3 +458,43 @@ TEST_F(ViewTest, ClickingACellInTheDocumentWindowOpensItsEditor)
 }
 
 } // namespace
+
+namespace {
+
+// Two documents whose images carry different band limits: each keeps its
+// own channels, whichever was shown last.
+TEST_F(ViewTest, EachDocumentEncodesWithItsOwnBandLimits)
+{
+    // This document: VHF 136..174, UHF 400..480, a UHF channel at 435 MHz.
+    doc->image()[0x0FF3] = 0x40;
+    doc->image()[0x0FF4] = 0x48;
+    doc->image()[0x0FF5] = 0x00;
+    putRecord(doc->image(), 1, bytes({0x00, 0x00, 0x50, 0x43, 0x00, 0x00, 0x50, 0x43, 0xFF, 0xFF, 0xFF, 0xFF,
+                                      0xFF, 0x38, 0xFF, 0xFF, 'U', 'H', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    showView();
+    ASSERT_EQ(cell(1, Rx), "435.00000");
+    const std::vector<std::uint8_t> before = record(1);
+
+    // A second document with both bands 136..174 is shown afterwards.
+    CProgramDoc other;
+    RadioImage& otherImage = other.image();
+    for (int offset : {0x0FF0, 0x0FF3}) {
+        otherImage[offset] = 0x13;
+        otherImage[offset + 1] = 0x17;
+        otherImage[offset + 2] = 0x64;
+    }
+    CProgramView otherView(&other);
+    otherView.decode();
+    EXPECT_EQ(programState().bandLimits.uhfLow, 13600000);
+
+    EXPECT_EQ(record(1), before) << "nothing written yet";
+    encoded();
+    EXPECT_EQ(record(1), before) << "the UHF channel survives";
+    EXPECT_EQ(doc->image()[0x0FF3], 0x40);
+    EXPECT_EQ(doc->image()[0x0FF4], 0x48);
+
+    view->makeCurrent();
+    EXPECT_EQ(programState().bandLimits.uhfLow, 40000000);
+}
+
+} // namespace
