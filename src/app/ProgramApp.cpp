@@ -1,5 +1,6 @@
 #include "app/ProgramApp.h"
 
+#include "app/AboutDlg.h"
 #include "app/ProgramState.h"
 #include "app/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
@@ -9,13 +10,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStringDecoder>
 
 #include <cstdlib>
@@ -95,20 +95,62 @@ bool CProgramApp::initInstance(const Startup& startup)
     state.portNumber = UserSettings(state.appName).comPort();
     lastDirectory_ = QDir::currentPath();
 
-    mainFrame_ = std::make_unique<CMainFrame>();
     state.applicationName = languageValue("Company");
+    showSplash(startup.showMainWindow);
+    createMainFrame();
 
     const bool opened = startup.arguments.isEmpty() ? newDocument() != nullptr
                                                     : openDocument(startup.arguments.first()) != nullptr;
     if (!opened)
         return false;
 
-    if (startup.showMainWindow)
+    if (startup.showMainWindow) {
+        // Without a window manager (a bare X server) "maximized" means
+        // nothing, so the window also starts as large as the screen allows.
+        if (const QScreen* screen = mainFrame_->screen())
+            mainFrame_->setGeometry(screen->availableGeometry());
         mainFrame_->showMaximized();
-    const QString iconPath = state.programDir + "title.ico";
-    if (QFileInfo::exists(iconPath))
-        mainFrame_->setWindowIcon(QIcon(iconPath));
+    }
     return true;
+}
+
+// The start-up picture stays at least a second; any key or click hides it.
+void CProgramApp::showSplash(bool allowed)
+{
+    splash_ = CSplashWnd::showSplash(programState().programDir, allowed);
+    if (!splash_)
+        return;
+    QElapsedTimer shown;
+    shown.start();
+    while (splash_ && shown.elapsed() < CSplashWnd::DisplayMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void CProgramApp::createMainFrame()
+{
+    const ProgramState& state = programState();
+    FrameSettings frameSettings;
+    frameSettings.title = languageValue("Title");
+    frameSettings.company = languageValue("Company");
+    frameSettings.showLanguage = std::atoi(settings_.GetValue("Setup", "ShowLang", "").c_str()) != 0;
+    frameSettings.programDir = state.programDir;
+    mainFrame_ = std::make_unique<CMainFrame>(frameSettings);
+    if (splash_)
+        splash_->setMainWindow(mainFrame_.get());
+    mainFrame_->setApplicationTarget(this);
+    mainFrame_->setSaveDocument([this](CProgramDoc* document) { return saveDocument(document, false); });
+    mainFrame_->setStoreLanguage([this](const QString& language) {
+        settings_.SetValue("Setup", "Language", language.toStdString());
+        settings_.Flush();
+    });
+}
+
+void CProgramApp::onAbout()
+{
+    const CAboutDlg::Texts texts{languageValue("About Title"), languageValue("Version"), languageValue("Copyrights"),
+                                 languageValue("Copyrights Owner")};
+    CAboutDlg dialog(texts, programState().programDir, mainFrame_.get());
+    dialog.exec();
 }
 
 int CProgramApp::exitInstance()
@@ -155,19 +197,7 @@ QMessageBox::StandardButton CProgramApp::ask(QMessageBox::Icon icon, const QStri
 
 CChildFrame* CProgramApp::activeChild() const
 {
-    if (!mainFrame_)
-        return nullptr;
-    QMdiArea* area = mainFrame_->mdiArea();
-    QMdiSubWindow* active = area->activeSubWindow();
-    if (!active) {
-        // An MDI area without focus (offscreen, or the frame inactive) has
-        // no active window; the newest visible one is the one the user sees.
-        const auto windows = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = windows.crbegin(); it != windows.crend() && !active; ++it)
-            if ((*it)->isVisible())
-                active = *it;
-    }
-    return qobject_cast<CChildFrame*>(active);
+    return mainFrame_ ? mainFrame_->activeChildFrame() : nullptr;
 }
 
 CProgramDoc* CProgramApp::activeDocument() const
@@ -187,10 +217,7 @@ CChildFrame* CProgramApp::addDocumentWindow(CProgramDoc* document)
     auto* view = new CProgramView(document);
     auto* child = new CChildFrame(view);
     child->setWindowTitle(document->title());
-    mainFrame_->mdiArea()->addSubWindow(child);
-    child->move(0, 0);
-    child->show();
-    mainFrame_->mdiArea()->setActiveSubWindow(child);
+    mainFrame_->addChildFrame(child);
     return child;
 }
 
@@ -309,6 +336,7 @@ bool CProgramApp::onCommand(int id)
     case Cmd::FileSaveAs: onFileSave(true); return true;
     case Cmd::FileClose: onFileClose(); return true;
     case Cmd::FilePrintSetup: onPrintSetup(); return true;
+    case Cmd::AppAbout: onAbout(); return true;
     case Cmd::AppExit:
         if (mainFrame_)
             mainFrame_->close();
@@ -328,6 +356,7 @@ bool CProgramApp::commandState(int id, bool* enabled) const
     case Cmd::FileNew:
     case Cmd::FileOpen:
     case Cmd::FilePrintSetup:
+    case Cmd::AppAbout:
     case Cmd::AppExit:
         *enabled = true;
         return true;

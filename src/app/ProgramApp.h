@@ -2,10 +2,12 @@
 
 #include "app/CommandIds.h"
 #include "app/IniFile.h"
+#include "app/SplashWnd.h"
 #include "app/UserPrompts.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -76,6 +78,9 @@ public:
 private:
     bool loadLanguageBundle();
     void showStartupFailure(const QString& english, const char* chinese);
+    void showSplash(bool allowed);
+    void createMainFrame();
+    void onAbout();
     CChildFrame* addDocumentWindow(CProgramDoc* document);
     void discardDocument(CChildFrame* child);
     void onFileNew();
@@ -89,6 +94,7 @@ private:
     CIniFile settings_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTranslator> qtTranslator_;
+    QPointer<CSplashWnd> splash_;
     std::unique_ptr<CMainFrame> mainFrame_;
     std::unique_ptr<QPrinter> printer_;
     QList<CProgramDoc*> documents_;

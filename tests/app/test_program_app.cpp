@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "app/ProgramApp.h"
 #include "app/ProgramState.h"
+#include "app/UserSettings.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 #include "codeplug/ProgramDoc.h"
@@ -120,6 +121,7 @@ TEST_F(ProgramAppTest, TrailingCommentBlankMeansEnglish)
 TEST_F(ProgramAppTest, NewDocumentSavedAtOnceHoldsTheDefaults)
 {
     writeIni(EnglishIni);
+    UserSettings("TestRadio").setType(0x105); // only the low byte counts
     ASSERT_TRUE(start());
     ASSERT_EQ(app_->documents().size(), 1);
     EXPECT_TRUE(programState().newDocument);
@@ -136,11 +138,17 @@ TEST_F(ProgramAppTest, NewDocumentSavedAtOnceHoldsTheDefaults)
     const QByteArray saved = fileBytes(path);
     ASSERT_EQ(saved.size(), 4096);
     RadioImage expected = makeDefaultImage();
+    // The completion a new document gets when its grid is first filled.
+    const int completed[][2] = {{0x0FD0, 0x00}, {0x0FD1, 0x01}, {0x0FD4, 0x88}, {0x0FD5, 0x00}, {0x0FD6, 0xAE},
+                                {0x0FD7, 0x00}, {0x0FD8, 0xAE}, {0x0FD9, 0x00}, {0x0FDA, 0xAE}, {0x0FDB, 0x00},
+                                {0x0FE1, 0x05}, {0x0FF0, 0x13}, {0x0FF1, 0x17}, {0x0FF2, 0x64},
+                                {0x0FF3, 0x13}, {0x0FF4, 0x17}, {0x0FF5, 0x64}};
+    for (const auto& [offset, value] : completed)
+        expected[offset] = static_cast<std::uint8_t>(value);
     RadioImage actual;
     ASSERT_TRUE(DatFile::load(path, &actual).ok);
-    for (int offset = 0; offset < 0x0C18; ++offset)
-        ASSERT_EQ(actual[offset], 0xFF) << offset;
-    EXPECT_EQ(actual[0x0C40], expected[0x0C40]);
+    for (int offset = 0; offset < RadioImage::Size; ++offset)
+        ASSERT_EQ(actual[offset], expected[offset]) << "offset " << offset;
 
     // Load then save without edits gives the same bytes.
     CProgramDoc* reopened = app_->openDocument(path);

@@ -1,0 +1,113 @@
+#include "codeplug/ChannelTable.h"
+
+#include "codeplug/ChannelFlags.h"
+#include "codeplug/ChannelName.h"
+#include "codeplug/FrequencyCodec.h"
+#include "codeplug/ImageLayout.h"
+#include "codeplug/BandLimitsCodec.h"
+#include "codeplug/ToneCodec.h"
+
+#include <algorithm>
+
+namespace {
+
+template <std::size_t N>
+std::span<const std::uint8_t, N> field(const RadioImage& image, int offset)
+{
+    return image.span(offset, static_cast<int>(N)).template first<N>();
+}
+
+template <std::size_t N>
+std::span<std::uint8_t, N> field(RadioImage& image, int offset)
+{
+    return image.span(offset, static_cast<int>(N)).template first<N>();
+}
+
+} // namespace
+
+ChannelTexts decodeChannelRow(const RadioImage& image, int channel, bool chinese, const BandLimits& limits)
+{
+    namespace rec = layout::record;
+    if (!layout::isChannelNumber(channel))
+        return {};
+    const int base = layout::channelOffset(channel);
+    const std::optional<Frequency> rx = decodeFrequency(field<4>(image, base + rec::RxFrequency));
+    if (!rx || bandOf(*rx, limits) == Band::None)
+        return {};
+
+    ChannelTexts texts;
+    texts.rx = formatFrequency(*rx);
+    const std::optional<Frequency> tx = decodeFrequency(field<4>(image, base + rec::TxFrequency));
+    if (!tx)
+        return texts;
+
+    const std::uint8_t flags = image[base + rec::Flags];
+    texts.tx = formatFrequency(*tx);
+    texts.decodeTone = decodeTone(field<2>(image, base + rec::DecodeTone), chinese);
+    texts.encodeTone = decodeTone(field<2>(image, base + rec::EncodeTone), chinese);
+    texts.name = decodeChannelName(field<8>(image, base + rec::Name));
+    texts.power = powerText(flags, chinese);
+    texts.bandwidth = bandwidthText(flags, chinese);
+    texts.scanAdd = scanAddText(flags, chinese);
+    texts.busyLock = busyLockText(flags, chinese);
+    return texts;
+}
+
+void encodeChannelRow(RadioImage& image, int channel, const ChannelTexts& texts, const BandLimits& limits)
+{
+    namespace rec = layout::record;
+    if (!layout::isChannelNumber(channel))
+        return;
+    const int base = layout::channelOffset(channel);
+    const Frequency rx = parseFrequency(texts.rx);
+    if (bandOf(rx, limits) == Band::None) {
+        image.fill(base, layout::ChannelRecordSize, 0xFF);
+        return;
+    }
+    const Frequency tx = parseFrequency(texts.tx);
+    encodeFrequency(rx, field<4>(image, base + rec::RxFrequency));
+    encodeFrequency(tx, field<4>(image, base + rec::TxFrequency));
+    encodeTone(texts.decodeTone, field<2>(image, base + rec::DecodeTone));
+    encodeTone(texts.encodeTone, field<2>(image, base + rec::EncodeTone));
+    const ChannelNameBytes name = encodeChannelName(texts.name).bytes;
+    std::copy(name.begin(), name.end(), field<8>(image, base + rec::Name).begin());
+
+    std::uint8_t flags = image[base + rec::Flags];
+    flags = applyPowerText(flags, texts.power);
+    flags = applyBandwidthText(flags, texts.bandwidth);
+    flags = applyScanAddText(flags, texts.scanAdd);
+    flags = applyBusyLockText(flags, texts.busyLock);
+    image[base + rec::Flags] = applyShift(flags, rx, tx);
+}
+
+ChannelTexts newChannelTexts(const QString& rxText, bool chinese)
+{
+    ChannelTexts texts;
+    texts.rx = rxText;
+    texts.tx = rxText;
+    texts.decodeTone = toneTable(chinese).first();
+    texts.encodeTone = texts.decodeTone;
+    texts.power = powerChoices(chinese).at(2);
+    texts.bandwidth = bandwidthChoices(chinese).at(0);
+    texts.scanAdd = scanAddChoices(chinese).at(0);
+    texts.busyLock = busyLockChoices(chinese).at(0);
+    return texts;
+}
+
+DecodedChannelTable decodeChannelTable(const RadioImage& image, bool chinese)
+{
+    DecodedChannelTable table;
+    table.limits = decodeBandLimits(image);
+    table.rows.reserve(layout::ChannelCount);
+    for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel)
+        table.rows.push_back(decodeChannelRow(image, channel, chinese, table.limits));
+    return table;
+}
+
+void encodeChannelTable(RadioImage& image, std::span<const ChannelTexts> rows, const BandLimits& limits)
+{
+    encodeBandLimits(image, limits);
+    const int count = std::min(static_cast<int>(rows.size()), layout::ChannelCount);
+    for (int i = 0; i < count; ++i)
+        encodeChannelRow(image, i + 1, rows[static_cast<std::size_t>(i)], limits);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+
+class CProgramDoc;
+
+// Closing the main window with modified documents: each modified document
+// is offered for saving in turn. Save that fails (or is cancelled in a
+// Save As dialog) and Cancel both keep the program open.
+namespace closeguard {
+
+enum class Answer { Save, Discard, Cancel };
+
+using AskFn = std::function<Answer(CProgramDoc*)>;
+using SaveFn = std::function<bool(CProgramDoc*)>;
+
+// Returns true when the window may close. Documents that are not modified
+// are not asked about; a null save function counts as a failed save.
+bool mayClose(const QList<CProgramDoc*>& documents, const AskFn& ask, const SaveFn& save);
+
+} // namespace closeguard

@@ -1,0 +1,13 @@
+#include "view/RadioTypeStore.h"
+
+#include "app/UserSettings.h"
+
+std::optional<std::uint32_t> UserRadioTypeStore::load() const
+{
+    return UserSettings(appName_).type();
+}
+
+void UserRadioTypeStore::save(std::uint32_t type)
+{
+    UserSettings(appName_).setType(type);
+}

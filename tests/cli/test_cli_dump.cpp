@@ -1,0 +1,106 @@
+#include "CliRunner.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/DatFile.h"
+#include "codeplug/NewImage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CliDump : public testing::Test {
+protected:
+    QString save(const QString& name, const RadioImage& image)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(DatFile::save(path, image).ok);
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(CliDump, NewImageShows129EmptyChannelsAndItsLimits)
+{
+    const CliRun run = runCli({"dump", save("new.dat", makeDefaultImage())});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 129 + 1);
+    EXPECT_EQ(lines[0].simplified(),
+              QStringLiteral("CH Rx Frequency Tx Frequency QT/DQT Dec QT/DQT Enc Chnnel Name Power W/N Scan Add Busy Lock"));
+    for (int n = 1; n <= 129; ++n)
+        EXPECT_EQ(lines[n].trimmed(), QString::number(n));
+    EXPECT_EQ(lines[130], QStringLiteral("Band limits: VHF 136.00000 - 174.00000 MHz, UHF 136.00000 - 174.00000 MHz"));
+}
+
+TEST_F(CliDump, ChannelsAppearWithTheGridTextsInAlignedColumns)
+{
+    RadioImage image = makeDefaultImage();
+    const BandLimits limits{13600000, 17400000, 40000000, 48000000};
+    ChannelTexts first = newChannelTexts(QStringLiteral("145.12500"), false);
+    first.tx = QStringLiteral("145.72500");
+    first.decodeTone = QStringLiteral("67.0");
+    first.encodeTone = QStringLiteral("D754I");
+    first.name = QStringLiteral("ABCDEFGH");
+    ChannelTexts onlyRx;
+    onlyRx.rx = QStringLiteral("438.50000");
+    std::vector<ChannelTexts> rows(129);
+    rows[0] = first;
+    rows[1] = onlyRx;
+    rows[128] = newChannelTexts(QStringLiteral("440.00000"), false);
+    encodeChannelTable(image, rows, limits);
+
+    const CliRun run = runCli({"dump", save("channels.dat", image)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 131);
+    EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 145.12500 145.72500 67.0 D754I ABCDEFGH High Wide Yes Off"));
+    EXPECT_EQ(lines[2].simplified(), QStringLiteral("2 438.50000"));
+    EXPECT_EQ(lines[129].simplified(), QStringLiteral("129 440.00000 440.00000 None None High Wide Yes Off"));
+    EXPECT_EQ(lines[130], QStringLiteral("Band limits: VHF 136.00000 - 174.00000 MHz, UHF 400.00000 - 480.00000 MHz"));
+    for (const QString& title : {QStringLiteral("Rx Frequency"), QStringLiteral("Chnnel Name"), QStringLiteral("Busy Lock")}) {
+        const qsizetype column = lines[0].indexOf(title);
+        const QString cell = title == QLatin1String("Rx Frequency") ? QStringLiteral("145.12500")
+                           : title == QLatin1String("Chnnel Name")  ? QStringLiteral("ABCDEFGH")
+                                                                    : QStringLiteral("Off");
+        EXPECT_EQ(lines[1].indexOf(cell, column), column) << title.toStdString();
+    }
+}
+
+TEST_F(CliDump, ChineseSwitchShowsChineseTexts)
+{
+    RadioImage image = makeDefaultImage();
+    std::vector<ChannelTexts> rows(1, newChannelTexts(QStringLiteral("145.00000"), true));
+    rows[0].name = QStringLiteral("中文台");
+    encodeChannelTable(image, rows, BandLimits{});
+    const CliRun run = runCli({"dump", "--chinese", save("zh.dat", image)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 131);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("信道")));
+    EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 145.00000 145.00000 无 无 中文台 高 宽 是 关"));
+}
+
+TEST_F(CliDump, FailuresExitNonZeroWithAMessage)
+{
+    QFile shortFile(dir.filePath("short.dat"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(100, '\xFF'));
+    shortFile.close();
+
+    const QStringList cases[] = {
+        {"dump", dir.filePath("missing.dat")},
+        {"dump", shortFile.fileName()},
+        {"dump"},
+        {"dump", "--bogus", shortFile.fileName()},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun run = runCli(args);
+        EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("radioprog-cli: "))) << run.err.toStdString();
+    }
+}
