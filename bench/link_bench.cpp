@@ -54,10 +54,12 @@ private:
     RadioLink& inner_;
 };
 
+// Keeps quiet, and notes when each row was done.
 class SilentHost : public SessionHost {
 public:
+    SilentHost() { clock.start(); }
     void setProgressRange(int) override {}
-    void setProgress(int) override {}
+    void setProgress(int) override { rowDoneMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1.0e6); }
     void setStatusText(const QString&) override {}
     MessageAnswer showMessage(const SessionMessage& m) override
     {
@@ -65,9 +67,13 @@ public:
         return MessageAnswer::Cancel;
     }
     bool cancelRequested() override { return false; }
+
+    QElapsedTimer clock;
+    std::vector<double> rowDoneMs;
 };
 
 struct Run {
+    std::vector<double> rowMs; // time of each row after the first
     double sessionMs = 0;
     double boundMs = 0;
     qint64 sent = 0;
@@ -90,34 +96,52 @@ bool measureOnce(PtyRadio& radio, const SessionRequest& request, Run* run)
     run->received = link.received;
     run->pausesMs = link.pausesMs;
     run->boundMs = static_cast<double>(link.sent + link.received) * PtyRadio::ByteTimeMs + static_cast<double>(link.pausesMs);
+    for (std::size_t i = 1; i < host.rowDoneMs.size(); ++i)
+        run->rowMs.push_back(host.rowDoneMs[i] - host.rowDoneMs[i - 1]);
     return result.completed();
 }
 
 // Runs the session `rounds` times and prints the best and the median of
 // the completed runs (a loaded machine can starve the virtual radio).
-bool measure(const char* name, PtyRadio& radio, const SessionRequest& request, int rounds)
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool measure(const char* name, PtyRadio& radio, const SessionRequest& request, int rounds, double rowBoundMs)
 {
     std::vector<Run> runs;
+    std::vector<double> rowTimes;
     int failed = 0;
     for (int i = 0; i < rounds; ++i) {
         Run run;
-        if (measureOnce(radio, request, &run))
+        const bool completed = measureOnce(radio, request, &run);
+        rowTimes.insert(rowTimes.end(), run.rowMs.begin(), run.rowMs.end());
+        if (completed)
             runs.push_back(run);
         else
             ++failed;
     }
+    // Rows are timed in failed runs too: a row shows the steady exchange,
+    // free of the stalls that end a run on a busy virtual machine.
+    const double rowMedian = median(rowTimes);
+    std::printf("%-5s  median row %.2f ms of %zu rows, row bound %.2f ms, row ratio %.3f\n", name, rowMedian, rowTimes.size(), rowBoundMs,
+                rowMedian / rowBoundMs);
     if (runs.empty()) {
-        std::printf("%-5s  no run completed\n", name);
+        std::printf("       no whole session completed in %d runs\n", rounds);
         return false;
     }
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.ratio() < b.ratio(); });
     const Run& best = runs.front();
-    const Run& median = runs[runs.size() / 2];
-    std::printf("%-5s  bytes %5lld sent + %5lld received, line %7.1f ms + pauses %4lld ms = bound %7.1f ms\n"
+    const Run& middle = runs[runs.size() / 2];
+    std::printf("       bytes %5lld sent + %5lld received, line %7.1f ms + pauses %4lld ms = bound %7.1f ms\n"
                 "       session best %7.1f ms (ratio %.3f), median %7.1f ms (ratio %.3f); %zu of %d runs completed\n",
-                name, static_cast<long long>(best.sent), static_cast<long long>(best.received),
+                static_cast<long long>(best.sent), static_cast<long long>(best.received),
                 static_cast<double>(best.sent + best.received) * PtyRadio::ByteTimeMs, static_cast<long long>(best.pausesMs), best.boundMs,
-                best.sessionMs, best.ratio(), median.sessionMs, median.ratio(), runs.size(), rounds);
+                best.sessionMs, best.ratio(), middle.sessionMs, middle.ratio(), runs.size(), rounds);
     return failed == 0;
 }
 
@@ -154,8 +178,13 @@ int main(int argc, char** argv)
 
     std::printf("full image over a pseudo-terminal, virtual radio paced at 9600 baud (%.3f ms per byte), %d rounds, %s scheduling\n",
                 PtyRadio::ByteTimeMs, rounds, realtime ? "real-time" : "normal");
-    const bool readOk = measure("read", radio, read, rounds);
-    const bool writeOk = measure("write", radio, write, rounds);
+    // A read row: two blocks of request 4 + reply 12 + two acknowledges.
+    // A write row: two blocks of header 4 + data 8 + acknowledge, 1 ms
+    // pause between header and data.
+    const double readRowBound = 2 * (4 + 12 + 1 + 1) * PtyRadio::ByteTimeMs;
+    const double writeRowBound = 2 * ((4 + 8 + 1) * PtyRadio::ByteTimeMs + 1.0);
+    const bool readOk = measure("read", radio, read, rounds, readRowBound);
+    const bool writeOk = measure("write", radio, write, rounds, writeRowBound);
     const bool ok = readOk && writeOk;
     radio.stop();
     return ok ? 0 : 1;
