@@ -289,8 +289,10 @@ TEST(CodeplugSessionRead, DamagedBlockExchangeEndsWithProgramInterruptAndNoImage
         int shortReply;
         int noAck;
     };
-    const Case cases[] = {{"short reply in row 0", 3, 0}, {"short reply in row 100", 203, 0}, {"no acknowledge in row 50", 0, 103},
-                          {"no acknowledge after the password", 0, 2}};
+    const Case cases[] = {{"short band-code reply", 1, 0},          {"short password reply", 2, 0},
+                          {"short reply in row 0", 3, 0},           {"short reply in row 100", 203, 0},
+                          {"no acknowledge in row 50", 0, 103},     {"no acknowledge after the password", 0, 2},
+                          {"no acknowledge after the band code", 0, 1}};
     for (const Case& c : cases) {
         VirtualRadioOptions options;
         options.shortReplyBlock = c.shortReply;
