@@ -4,6 +4,7 @@
 #include "app/ProgramState.h"
 #include "app/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
+#include "link/PortDevices.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "view/ProgramView.h"
@@ -93,6 +94,7 @@ bool CProgramApp::initInstance(const Startup& startup)
 
     state.appName = settingText("Setup", "AppName");
     state.portNumber = UserSettings(state.appName).comPort();
+    state.portDevices = portDevicesFromSettings(settings_);
     lastDirectory_ = QDir::currentPath();
 
     state.applicationName = languageValue("Company");

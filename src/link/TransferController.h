@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/CodeplugSession.h"
+#include "link/ProcessDlg.h"
 #include "link/RadioLink.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class CProcessDlg;
 class CProgramDoc;
 class QThread;
 class QWidget;

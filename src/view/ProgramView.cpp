@@ -1,5 +1,8 @@
 #include "view/ProgramView.h"
 
+#include "link/PortSettingCommand.h"
+#include "link/TransferController.h"
+
 #include "app/ProgramState.h"
 #include "codeplug/ChannelFlags.h"
 #include "codeplug/FrequencyCodec.h"
@@ -77,6 +80,7 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
     , document_(document)
     , typeStore_(std::make_unique<UserRadioTypeStore>(programState().appName))
 {
+    PortSettingCommand::restorePort();
     setProperty(ControlIdProperty, 0);
     buildGrid();
     buildEditors();
@@ -348,11 +352,33 @@ void CProgramView::showValidationMessage(const RxValidation& validation)
     box.exec();
 }
 
-bool CProgramView::onCommand(int)
+bool CProgramView::onCommand(int id)
 {
-    // Read, Write and Com Setup are run by the transfer runner, which calls
-    // commitEdit() first.
-    return false;
+    switch (id) {
+    case Cmd::Read:
+        commitEdit();
+        TransferController::start(this, document_, false);
+        return true;
+    case Cmd::Write:
+        // The controller has the document store its views (commit + encode)
+        // when the session starts.
+        commitEdit();
+        TransferController::start(this, document_, true);
+        return true;
+    case Cmd::ComSetup:
+        PortSettingCommand::run(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CProgramView::commandState(int id, bool* enabled) const
+{
+    if (id != Cmd::Read && id != Cmd::Write && id != Cmd::ComSetup)
+        return false;
+    *enabled = true;
+    return true;
 }
 
 int CProgramView::helpContextId() const

@@ -63,7 +63,9 @@ public:
     // window becomes the active one).
     void makeCurrent();
 
+    // Program > Read, Program > Write and Setup > Com Setup.
     bool onCommand(int id) override;
+    bool commandState(int id, bool* enabled) const override;
 
     // Help context of the control that has the focus; 0 when the focus is
     // not in this view.
