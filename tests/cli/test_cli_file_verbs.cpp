@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "codeplug/BandLimitsCodec.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 
@@ -16,14 +17,10 @@ TEST(CliNew, WritesTheCompletedNewDocumentImage)
 
     RadioImage image;
     ASSERT_TRUE(DatFile::load(path, &image).ok);
+    // The defaults plus the completion a new document gets when its grid
+    // is first filled (radio type 0, band and software-information bytes).
     RadioImage expected = makeDefaultImage();
-    // The completion a new document gets when it is first shown.
-    const int completed[][2] = {{0x0FD0, 0x00}, {0x0FD1, 0x01}, {0x0FD4, 0x88}, {0x0FD5, 0x00}, {0x0FD6, 0xAE},
-                                {0x0FD7, 0x00}, {0x0FD8, 0xAE}, {0x0FD9, 0x00}, {0x0FDA, 0xAE}, {0x0FDB, 0x00},
-                                {0x0FE1, 0x00}, {0x0FF0, 0x13}, {0x0FF1, 0x17}, {0x0FF2, 0x64},
-                                {0x0FF3, 0x13}, {0x0FF4, 0x17}, {0x0FF5, 0x64}};
-    for (const auto& [offset, value] : completed)
-        expected[offset] = static_cast<std::uint8_t>(value);
+    completeNewDocument(expected, 0);
     for (int offset = 0; offset < RadioImage::Size; ++offset)
         ASSERT_EQ(image[offset], expected[offset]) << "offset " << offset;
 }
