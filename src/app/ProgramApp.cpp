@@ -141,6 +141,8 @@ void CProgramApp::createMainFrame()
         splash_->setMainWindow(mainFrame_.get());
     mainFrame_->setApplicationTarget(this);
     mainFrame_->setSaveDocument([this](CProgramDoc* document) { return saveDocument(document, false); });
+    mainFrame_->setRecentFiles([] { return UserSettings(programState().appName).recentFiles(); },
+                               [this](const QString& path) { openDocument(path); });
     mainFrame_->setStoreLanguage([this](const QString& language) {
         settings_.SetValue("Setup", "Language", language.toStdString());
         settings_.Flush();

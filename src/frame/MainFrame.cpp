@@ -143,6 +143,8 @@ void CMainFrame::createMenus()
         QMenu* menu = menuBar()->addMenu(tr(layout.title));
         menus_ << menu;
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { showCommandStates(menu); });
+        if (menus_.size() == 1)
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { showRecentFiles(menu); });
         connect(menu, &QMenu::aboutToHide, this, [menu] { enableAll(menu); });
         if (layout.shown == menulayout::Shown::WithDocument)
             documentOnly_ << menu->menuAction();
@@ -359,6 +361,42 @@ bool CMainFrame::commandState(int id, bool* enabled) const
             return true;
     }
     return appTarget_ && appTarget_->commandState(id, enabled);
+}
+
+void CMainFrame::setRecentFiles(std::function<QStringList()> list, std::function<void(const QString&)> open)
+{
+    recentFiles_ = std::move(list);
+    openRecentFile_ = std::move(open);
+}
+
+// "1 /path/radio.dat" ... above Exit, followed by a separator; rebuilt
+// each time the File menu opens.
+void CMainFrame::showRecentFiles(QMenu* fileMenu)
+{
+    qDeleteAll(recentActions_);
+    recentActions_.clear();
+    QAction* exitAction = menuAction(Cmd::AppExit);
+    if (!recentFiles_ || !exitAction)
+        return;
+    const QStringList files = recentFiles_();
+    int number = 0;
+    for (const QString& path : files) {
+        const QString shown = fileMenu->fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 360);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(shown), fileMenu);
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (openRecentFile_)
+                openRecentFile_(path);
+        });
+        fileMenu->insertAction(exitAction, action);
+        recentActions_ << action;
+    }
+    if (!recentActions_.isEmpty()) {
+        auto* separator = new QAction(fileMenu);
+        separator->setSeparator(true);
+        fileMenu->insertAction(exitAction, separator);
+        recentActions_ << separator;
+    }
 }
 
 void CMainFrame::showCommandStates(QMenu* menu)

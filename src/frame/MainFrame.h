@@ -49,6 +49,9 @@ public:
     // Runs a command of the frame (the feature and service dialogs). Commands
     // of the Edit menu without a handler do nothing.
     void setCommandHandler(int commandId, std::function<void()> handler);
+    // The most recently used files, listed in the File menu above Exit, and
+    // what choosing one of them does.
+    void setRecentFiles(std::function<QStringList()> list, std::function<void(const QString&)> open);
     // The tree item "DTMF" opens the DTMF tab dialog, which has no command.
     void setDtmfSheetHandler(std::function<void()> handler) { dtmfSheet_ = std::move(handler); }
 
@@ -99,6 +102,7 @@ private:
     void trackChildFrame(CChildFrame* child);
     void updateDocumentState();
     void showCommandStates(QMenu* menu);
+    void showRecentFiles(QMenu* fileMenu);
     void showChannelInformation();
     void toggleNavigationBar();
     void onNavigationTarget(navigation::Target target);
@@ -124,6 +128,9 @@ private:
     std::function<void(const QString&)> storeLanguage_;
     std::function<bool()> restartProgram_;
     std::function<void()> dtmfSheet_;
+    std::function<QStringList()> recentFiles_;
+    std::function<void(const QString&)> openRecentFile_;
+    QList<QAction*> recentActions_;
     QHash<int, std::function<void()>> handlers_;
 
     HelpBundle help_;

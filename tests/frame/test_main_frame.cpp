@@ -459,3 +459,38 @@ TEST(MdiClientWnd, TilesWithThePictureBesideTheProgramOrTheBuiltInOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, FileMenuListsTheRecentFilesAboveExit)
+{
+    CMainFrame& main = makeFrame();
+    QStringList files{"/data/a.dat", "/data/b.dat"};
+    QStringList opened;
+    main.setRecentFiles([&] { return files; }, [&](const QString& path) { opened << path; });
+
+    QMenu* fileMenu = main.menu(0);
+    auto texts = [&] {
+        QStringList list;
+        for (QAction* action : fileMenu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    emit fileMenu->aboutToShow();
+    QStringList shown = texts();
+    ASSERT_GE(shown.size(), 4);
+    EXPECT_EQ(shown.mid(shown.size() - 4), (QStringList{"&1 /data/a.dat", "&2 /data/b.dat", "-", main.menuAction(Cmd::AppExit)->text()}));
+
+    // Opening the menu again lists the files once, as they are now.
+    files.removeLast();
+    emit fileMenu->aboutToShow();
+    EXPECT_EQ(texts().count("&1 /data/a.dat"), 1);
+    EXPECT_FALSE(texts().contains("&2 /data/b.dat"));
+
+    for (QAction* action : fileMenu->actions())
+        if (action->text() == "&1 /data/a.dat")
+            action->trigger();
+    EXPECT_EQ(opened, QStringList{"/data/a.dat"});
+}
+
+} // namespace
