@@ -23,8 +23,6 @@
 
 namespace {
 
-CProgramApp* theApp = nullptr;
-
 QString decodeSetting(const std::string& bytes)
 {
     const QByteArray raw = QByteArray::fromStdString(bytes);
@@ -50,20 +48,12 @@ CProgramApp::Startup CProgramApp::defaultStartup()
 CProgramApp::CProgramApp(std::unique_ptr<CUserPrompts> prompts)
     : prompts_(std::move(prompts))
 {
-    theApp = this;
 }
 
 CProgramApp::~CProgramApp()
 {
     mainFrame_.reset();
     qDeleteAll(documents_);
-    if (theApp == this)
-        theApp = nullptr;
-}
-
-CProgramApp* CProgramApp::instance()
-{
-    return theApp;
 }
 
 QString CProgramApp::settingText(const char* section, const char* key) const
@@ -133,7 +123,7 @@ void CProgramApp::createMainFrame()
     const ProgramState& state = programState();
     FrameSettings frameSettings;
     frameSettings.title = languageValue("Title");
-    frameSettings.company = languageValue("Company");
+    frameSettings.company = state.applicationName;
     frameSettings.showLanguage = std::atoi(settings_.GetValue("Setup", "ShowLang", "").c_str()) != 0;
     frameSettings.programDir = state.programDir;
     mainFrame_ = std::make_unique<CMainFrame>(frameSettings);

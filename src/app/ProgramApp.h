@@ -29,15 +29,13 @@ public:
     struct Startup {
         QString programDir;    // where Program.ini and the language bundles are
         QStringList arguments; // command line without the program name
-        bool showMainWindow = true;
+        bool showMainWindow = true; // and the splash before it; tests show neither
     };
     // Start-up as the installed program runs it.
     static Startup defaultStartup();
 
     explicit CProgramApp(std::unique_ptr<CUserPrompts> prompts = std::make_unique<CUserPrompts>());
     ~CProgramApp() override;
-
-    static CProgramApp* instance();
 
     // Start-up in order; false means the program ends (a message was shown
     // where the user must learn why).
