@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ProgramState.h"
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortDevices.h"
 #include "frame/ChildFrame.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandIds.h"
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "app/SplashWnd.h"
 #include "app/UserPrompts.h"
 

@@ -1,6 +1,6 @@
 #include "codeplug/DatFile.h"
 
-#include "app/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "link/PortDevices.h"
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "link/PortNames.h"
 
 #include <QCoreApplication>

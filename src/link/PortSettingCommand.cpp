@@ -1,7 +1,7 @@
 #include "link/PortSettingCommand.h"
 
 #include "app/ProgramState.h"
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 #include "link/PortSettingDlg.h"
 #include "link/SerialLink.h"
 

@@ -1,6 +1,6 @@
 #include "view/RadioTypeStore.h"
 
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 
 std::optional<std::uint32_t> UserRadioTypeStore::load() const
 {

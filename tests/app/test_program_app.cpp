@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "app/ProgramApp.h"
 #include "app/ProgramState.h"
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 #include "codeplug/BandLimitsCodec.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "link/PortDevices.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"

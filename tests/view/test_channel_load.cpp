@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 #include "codeplug/NewImage.h"
 #include "view/ChannelTableLoad.h"
 #include "view/RadioTypeStore.h"

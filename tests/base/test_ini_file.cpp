@@ -1,5 +1,5 @@
 #include "FileSizeLimit.h"
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
