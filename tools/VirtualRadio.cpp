@@ -146,7 +146,10 @@ void VirtualRadio::answerRead(QByteArray& out)
     const int address = addressOf(frame_);
     const int length = std::min(lengthOf(frame_), RadioImage::Size - address);
     ++readRequests_;
-    QByteArray reply = RadioFrames::blockHeader(RadioFrames::WriteCommand, address, length);
+    QByteArray reply = options_.echoHeader ? RadioFrames::blockHeader(RadioFrames::WriteCommand, address, length)
+                                           : QByteArray(RadioFrames::ReplyHeaderSize, '\0');
+    if (readRequests_ == options_.strayBeforeReplyBlock)
+        reply.prepend(static_cast<char>(options_.strayReplyByte));
     reply.append(reinterpret_cast<const char*>(memory_.data() + address), length);
     if (readRequests_ == options_.shortReplyBlock)
         reply.chop(std::min<qsizetype>(4, length));

@@ -23,6 +23,12 @@ struct VirtualRadioOptions {
     int noAckAfterBlock = 0;
     // The k-th read request gets a reply four data bytes short; 0 = never.
     int shortReplyBlock = 0;
+    // The k-th read request's reply is preceded by one stray byte; 0 = never.
+    int strayBeforeReplyBlock = 0;
+    std::uint8_t strayReplyByte = 0x41;
+    // Block replies repeat the request's address and length in their header
+    // bytes 1..3; false gives a radio whose header is four zero bytes.
+    bool echoHeader = true;
 };
 
 // The radio's side of the protocol, without any I/O: bytes from the

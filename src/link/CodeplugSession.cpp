@@ -59,6 +59,7 @@ SessionResult CodeplugSession::run()
     retryCounter_ = 1;
     bandRangePending_ = request_.direction == TransferDirection::Write;
     preCheckDone_ = false;
+    echo_ = ReplyEcho{};
 
     if (!link_.open(TimeoutProfile::session())) {
         fail(SessionMessageId::PortOpenFailed);
@@ -180,9 +181,8 @@ CodeplugSession::Next CodeplugSession::checkBandRange(const QByteArray& identity
 // Reads the radio's band code and checks it before any block moves.
 CodeplugSession::Next CodeplugSession::preCheck()
 {
-    link_.write(RadioFrames::readRequest(SoftwareInfoAddress, BlockSize));
     QByteArray reply;
-    if (!link_.read(BlockReplySize, &reply) || reply.size() < BlockReplySize)
+    if (!readBlock(SoftwareInfoAddress, &reply))
         return fail(SessionMessageId::ProgramInterrupt);
     const std::uint8_t bandCode = byteAt(reply, RadioFrames::ReplyHeaderSize + (BandCodeAddress - SoftwareInfoAddress));
     if (!sendAckExpectAck())
@@ -206,6 +206,15 @@ bool CodeplugSession::sendAckExpectAck()
     return RadioFrames::isAck(reply);
 }
 
+bool CodeplugSession::readBlock(int address, QByteArray* reply)
+{
+    const QByteArray request = RadioFrames::readRequest(address, BlockSize);
+    link_.write(request);
+    if (!link_.read(BlockReplySize, reply) || reply->size() < BlockReplySize)
+        return false;
+    return echo_.accept(request, *reply);
+}
+
 bool CodeplugSession::cancelCheck(int rounds, bool sleepBetween)
 {
     for (int round = 0; round < rounds; ++round) {
@@ -225,9 +234,8 @@ void CodeplugSession::afterRow(int row)
 
 bool CodeplugSession::readTransfer()
 {
-    link_.write(RadioFrames::readRequest(PasswordBlockAddress, BlockSize));
     QByteArray reply;
-    if (!link_.read(BlockReplySize, &reply) || reply.size() < BlockReplySize)
+    if (!readBlock(PasswordBlockAddress, &reply))
         return failed(SessionMessageId::ProgramInterrupt);
     const int firstPasswordByte = RadioFrames::ReplyHeaderSize + (PasswordFirst - PasswordBlockAddress);
     for (int i = 0; i < PasswordLength; ++i) {
@@ -244,8 +252,7 @@ bool CodeplugSession::readTransfer()
         for (int half = 0; half < 2; ++half) {
             const int address = row * RadioImage::RowSize + half * BlockSize;
             link_.purge(Purge::Clear);
-            link_.write(RadioFrames::readRequest(address, BlockSize));
-            if (!link_.read(BlockReplySize, &reply) || reply.size() < BlockReplySize)
+            if (!readBlock(address, &reply))
                 return failed(SessionMessageId::ProgramInterrupt);
             std::copy_n(reply.constData() + RadioFrames::ReplyHeaderSize, BlockSize, scratch.data() + address);
             link_.purge(Purge::Clear);

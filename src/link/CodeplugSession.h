@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "codeplug/RadioImage.h"
 #include "link/RadioLink.h"
+#include "link/ReplyEcho.h"
 #include "link/SessionMessages.h"
 
 #include <QMetaType>
@@ -82,6 +83,9 @@ private:
     Next preCheck();
     bool wakeUp();
     bool sendAckExpectAck();
+    // Sends a read request and takes its whole reply; false on a short,
+    // failed or (for a radio that echoes) misaligned reply.
+    bool readBlock(int address, QByteArray* reply);
     bool cancelCheck(int rounds, bool sleepBetween);
     void afterRow(int row);
 
@@ -100,5 +104,6 @@ private:
     int retryCounter_ = 1;
     bool bandRangePending_ = false;
     bool preCheckDone_ = false;
+    ReplyEcho echo_;
 };
 Q_DECLARE_METATYPE(SessionResult)
