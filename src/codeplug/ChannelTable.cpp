@@ -53,6 +53,27 @@ ChannelTexts decodeChannelRow(const RadioImage& image, int channel, bool chinese
     return texts;
 }
 
+namespace {
+
+// The texts the record shows now, in both languages: a cell whose text is
+// still one of these was not edited, and its bytes stay as they are. That
+// keeps bytes the program cannot represent (BCD nibbles above 9, unknown
+// tone codes, both power bits, names that are not GBK) through a mere
+// open-and-save; for valid bytes it changes nothing, since they encode back
+// to themselves.
+struct CurrentTexts {
+    ChannelTexts english;
+    ChannelTexts chinese;
+
+    template <typename Field>
+    bool unchanged(const ChannelTexts& texts, Field field) const
+    {
+        return texts.*field == english.*field || texts.*field == chinese.*field;
+    }
+};
+
+} // namespace
+
 void encodeChannelRow(RadioImage& image, int channel, const ChannelTexts& texts, const BandLimits& limits)
 {
     namespace rec = layout::record;
@@ -64,19 +85,36 @@ void encodeChannelRow(RadioImage& image, int channel, const ChannelTexts& texts,
         image.fill(base, layout::ChannelRecordSize, 0xFF);
         return;
     }
+    const CurrentTexts current{decodeChannelRow(image, channel, false, limits), decodeChannelRow(image, channel, true, limits)};
+    // A record without Tx shows only its Rx; its other cells follow the texts.
+    const bool fullRecord = !current.english.tx.isEmpty();
+    auto keep = [&](QString ChannelTexts::*field) {
+        return (fullRecord || field == &ChannelTexts::rx) && current.unchanged(texts, field);
+    };
+
     const Frequency tx = parseFrequency(texts.tx);
-    encodeFrequency(rx, field<4>(image, base + rec::RxFrequency));
-    encodeFrequency(tx, field<4>(image, base + rec::TxFrequency));
-    encodeTone(texts.decodeTone, field<2>(image, base + rec::DecodeTone));
-    encodeTone(texts.encodeTone, field<2>(image, base + rec::EncodeTone));
-    const ChannelNameBytes name = encodeChannelName(texts.name).bytes;
-    std::copy(name.begin(), name.end(), field<8>(image, base + rec::Name).begin());
+    if (!keep(&ChannelTexts::rx))
+        encodeFrequency(rx, field<4>(image, base + rec::RxFrequency));
+    if (!keep(&ChannelTexts::tx))
+        encodeFrequency(tx, field<4>(image, base + rec::TxFrequency));
+    if (!keep(&ChannelTexts::decodeTone))
+        encodeTone(texts.decodeTone, field<2>(image, base + rec::DecodeTone));
+    if (!keep(&ChannelTexts::encodeTone))
+        encodeTone(texts.encodeTone, field<2>(image, base + rec::EncodeTone));
+    if (!keep(&ChannelTexts::name)) {
+        const ChannelNameBytes name = encodeChannelName(texts.name).bytes;
+        std::copy(name.begin(), name.end(), field<8>(image, base + rec::Name).begin());
+    }
 
     std::uint8_t flags = image[base + rec::Flags];
-    flags = applyPowerText(flags, texts.power);
-    flags = applyBandwidthText(flags, texts.bandwidth);
-    flags = applyScanAddText(flags, texts.scanAdd);
-    flags = applyBusyLockText(flags, texts.busyLock);
+    if (!keep(&ChannelTexts::power))
+        flags = applyPowerText(flags, texts.power);
+    if (!keep(&ChannelTexts::bandwidth))
+        flags = applyBandwidthText(flags, texts.bandwidth);
+    if (!keep(&ChannelTexts::scanAdd))
+        flags = applyScanAddText(flags, texts.scanAdd);
+    if (!keep(&ChannelTexts::busyLock))
+        flags = applyBusyLockText(flags, texts.busyLock);
     image[base + rec::Flags] = applyShift(flags, rx, tx);
 }
 

@@ -22,7 +22,10 @@ ChannelTexts decodeChannelRow(const RadioImage& image, int channel, bool chinese
 // Texts -> record n. An Rx text in neither band (or empty) writes 0xFF x 24.
 // Otherwise frequencies, tones, name and the enumerated flag bits are
 // written, the shift bits are derived from the two frequencies, and bytes
-// +12, +14 and +15 are kept.
+// +12, +14 and +15 are kept. A cell whose text is what the record's bytes
+// decode to now (in either language) keeps its bytes, so values the grid
+// cannot represent survive until the user edits their cell; in a record
+// without Tx only the Rx cell is treated so.
 void encodeChannelRow(RadioImage& image, int channel, const ChannelTexts& texts, const BandLimits& limits);
 
 // A new channel typed into an empty row: Tx = Rx, no tones, no name, High,

@@ -162,7 +162,7 @@ TEST(ChannelTable, ChannelWithoutTxShowsOnlyRxAndIsNormalisedOnEncode)
     EXPECT_EQ(hexBytes(image.span(base + 4, 20)), "FF FF FF FF FF FF FF FF 07 44 07 F8 FF FF FF FF FF FF FF FF");
 }
 
-TEST(ChannelTable, EncodeDerivesShiftAndNormalisesInvalidFlagValues)
+TEST(ChannelTable, EncodeDerivesShiftAndKeepsUneditedFlagValues)
 {
     RadioImage image = fullImage();
     const int flags = layout::channelOffset(1) + layout::record::Flags;
@@ -177,12 +177,64 @@ TEST(ChannelTable, EncodeDerivesShiftAndNormalisesInvalidFlagValues)
     encodeChannelRow(image, 1, texts, Defaults);
     EXPECT_EQ(image[flags] & 0xC0, 0x40);
 
-    image[flags] = 0x21 | 0x06; // both power bits, busy 11
+    image[flags] = 0x40 | 0x21 | 0x06; // both power bits, busy 11
     texts = decodeChannelRow(image, 1, false, Defaults);
     EXPECT_EQ(texts.power, QString());
     EXPECT_EQ(texts.busyLock, QStringLiteral("QT/DQT"));
     encodeChannelRow(image, 1, texts, Defaults);
-    EXPECT_EQ(image[flags] & 0x3F, 0x04); // Low, Narrow, No, busy 10
+    EXPECT_EQ(image[flags], 0x40 | 0x21 | 0x06) << "unedited cells keep their bits";
+
+    texts.power = QStringLiteral("Middle");
+    texts.busyLock = QStringLiteral("QT/DQT"); // chosen again: the same text
+    encodeChannelRow(image, 1, texts, Defaults);
+    EXPECT_EQ(image[flags] & 0x3F, 0x01 | 0x06);
+    texts.busyLock = QStringLiteral("Off");
+    encodeChannelRow(image, 1, texts, Defaults);
+    EXPECT_EQ(image[flags] & 0x3F, 0x01);
+}
+
+// Bytes that hold no valid value decode to some text; saving without an
+// edit writes the same bytes back, an edit of the cell writes the new value.
+TEST(ChannelTable, BytesWithoutAValidValueSurviveUntilTheirCellIsEdited)
+{
+    struct Case {
+        const char* name;
+        int offset; // within the record
+        const char* bytes;
+        QString ChannelTexts::*field;
+        QString edited;
+        const char* editedBytes;
+    };
+    const Case cases[] = {
+        {"Rx nibble above 9", 0, "0A 25 51 14", &ChannelTexts::rx, "145.12500", "00 25 51 14"},
+        {"Tx nibble above 9", 4, "00 2B 51 14", &ChannelTexts::tx, "145.12500", "00 25 51 14"},
+        {"tone nibble above 9", 8, "7A 06", &ChannelTexts::decodeTone, "67.0", "70 06"},
+        {"DCS code 6300 inverted", 10, "00 FE", &ChannelTexts::encodeTone, "D023N", "23 80"},
+        {"tone 00 00", 8, "00 00", &ChannelTexts::decodeTone, "67.0", "70 06"},
+        {"name not GBK", 16, "41 81 20 42 FF FF FF FF", &ChannelTexts::name, "AB", "41 42 FF FF FF FF FF FF"},
+        {"name with lone lead byte", 16, "41 42 43 44 45 46 47 81", &ChannelTexts::name, "ABC", "41 42 43 FF FF FF FF FF"},
+        {"name with a NUL inside", 16, "41 00 42 FF FF FF FF FF", &ChannelTexts::name, "AC", "41 43 FF FF FF FF FF FF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioImage image = fullImage();
+        const int at = layout::channelOffset(5) + c.offset;
+        const QByteArray bytes = QByteArray::fromHex(QByteArray(c.bytes).replace(' ', ""));
+        for (int i = 0; i < bytes.size(); ++i)
+            image[at + i] = static_cast<std::uint8_t>(bytes[i]);
+        const RadioImage original = image;
+
+        for (bool chinese : {false, true}) {
+            const DecodedChannelTable table = decodeChannelTable(image, chinese);
+            encodeChannelTable(image, table.rows, table.limits);
+            EXPECT_EQ(recordBytes(image, 5), recordBytes(original, 5)) << (chinese ? "Chinese" : "English");
+        }
+
+        ChannelTexts texts = decodeChannelRow(image, 5, false, Defaults);
+        texts.*c.field = c.edited;
+        encodeChannelRow(image, 5, texts, Defaults);
+        EXPECT_EQ(hexBytes(image.span(at, static_cast<int>(bytes.size()))), c.editedBytes);
+    }
 }
 
 TEST(ChannelTable, NewChannelInBothLanguagesEncodesTheSame)
