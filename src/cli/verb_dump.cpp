@@ -2,6 +2,7 @@
 // the same texts the channel grid shows, followed by the band limits.
 
 #include "cli/CliVerb.h"
+#include "codeplug/BandLimitsCodec.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/FrequencyCodec.h"
@@ -105,6 +106,8 @@ int dump(const QStringList& args)
     }
 
     const DecodedChannelTable table = decodeChannelTable(image, chinese);
+    if (table.limitsFromSection)
+        cliError(sectionLimitsNote(table.limits, chinese));
     std::vector<QStringList> rows;
     QStringList titles;
     for (const Column& column : Columns)

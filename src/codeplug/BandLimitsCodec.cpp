@@ -70,6 +70,56 @@ void encodeBandLimits(RadioImage& image, const BandLimits& limits)
     encodeBand(image, layout::UhfLimitBytes, limits.uhfLow, limits.uhfHigh);
 }
 
+bool bandLimitBytesValid(const RadioImage& image)
+{
+    for (std::uint8_t b : image.span(layout::BandLimitBytes.offset, layout::BandLimitBytes.size)) {
+        if (highNibble(b) > 9 || lowNibble(b) > 9)
+            return false;
+    }
+    return true;
+}
+
+BandLimits sectionBandLimits(std::uint8_t bandCode)
+{
+    constexpr std::int32_t MHz = TenHertzPerMegahertz;
+    constexpr std::uint8_t USection = 2;
+    if (bandCode == USection)
+        return {400 * MHz, 480 * MHz, 400 * MHz, 480 * MHz};
+    return {136 * MHz, 174 * MHz, 136 * MHz, 174 * MHz};
+}
+
+ImageBandLimits imageBandLimits(const RadioImage& image)
+{
+    if (bandLimitBytesValid(image))
+        return {decodeBandLimits(image), false};
+    return {sectionBandLimits(image[layout::BandCode]), true};
+}
+
+void storeBandLimits(RadioImage& image, const BandLimits& limits)
+{
+    if (!bandLimitBytesValid(image) && limits == sectionBandLimits(image[layout::BandCode]))
+        return;
+    encodeBandLimits(image, limits);
+}
+
+QString sectionLimitsNote(const BandLimits& limits, bool chinese)
+{
+    const int low = limits.vhfLow / TenHertzPerMegahertz;
+    const int high = limits.vhfHigh / TenHertzPerMegahertz;
+    const bool uSection = limits.vhfLow >= 400 * TenHertzPerMegahertz;
+    if (chinese) {
+        return QString::fromUtf8("此文件的频段限制数据无效，按%1段 %2-%3 MHz 显示和检查信道。")
+            .arg(uSection ? QStringLiteral("U") : QStringLiteral("V"))
+            .arg(low)
+            .arg(high);
+    }
+    return QStringLiteral("The band limits stored in this image are not valid; channels are shown and checked with "
+                          "the %1 Section limits, %2-%3 MHz.")
+        .arg(uSection ? QStringLiteral("U") : QStringLiteral("V"))
+        .arg(low)
+        .arg(high);
+}
+
 void completeNewDocument(RadioImage& image, std::uint32_t type)
 {
     image[layout::RadioType] = static_cast<std::uint8_t>(type & 0xFF);

@@ -135,7 +135,9 @@ ChannelTexts newChannelTexts(const QString& rxText, bool chinese)
 DecodedChannelTable decodeChannelTable(const RadioImage& image, bool chinese)
 {
     DecodedChannelTable table;
-    table.limits = decodeBandLimits(image);
+    const ImageBandLimits limits = imageBandLimits(image);
+    table.limits = limits.limits;
+    table.limitsFromSection = limits.fromSection;
     table.rows.reserve(layout::ChannelCount);
     for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel)
         table.rows.push_back(decodeChannelRow(image, channel, chinese, table.limits));
@@ -144,7 +146,7 @@ DecodedChannelTable decodeChannelTable(const RadioImage& image, bool chinese)
 
 void encodeChannelTable(RadioImage& image, std::span<const ChannelTexts> rows, const BandLimits& limits)
 {
-    encodeBandLimits(image, limits);
+    storeBandLimits(image, limits);
     const int count = std::min(static_cast<int>(rows.size()), layout::ChannelCount);
     for (int i = 0; i < count; ++i)
         encodeChannelRow(image, i + 1, rows[static_cast<std::size_t>(i)], limits);

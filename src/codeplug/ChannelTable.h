@@ -33,13 +33,14 @@ void encodeChannelRow(RadioImage& image, int channel, const ChannelTexts& texts,
 ChannelTexts newChannelTexts(const QString& rxText, bool chinese);
 
 struct DecodedChannelTable {
-    BandLimits limits;              // decoded from 0x0FF0..0x0FF5
+    BandLimits limits;              // from 0x0FF0..0x0FF5 (see imageBandLimits)
+    bool limitsFromSection = false; // the limit bytes were not valid
     std::vector<ChannelTexts> rows; // channels 1 .. 129 at index 0 .. 128
 };
 
 // Decodes the band limits of the image and, with them, every channel.
 DecodedChannelTable decodeChannelTable(const RadioImage& image, bool chinese);
 
-// Writes the band limits, then rows[i] into channel i + 1. Channels without
+// Writes the band limits (storeBandLimits), then rows[i] into channel i + 1. Channels without
 // a row (rows shorter than 129) are left as they are; extra rows are ignored.
 void encodeChannelTable(RadioImage& image, std::span<const ChannelTexts> rows, const BandLimits& limits);

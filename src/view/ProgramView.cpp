@@ -4,6 +4,7 @@
 #include "link/TransferController.h"
 
 #include "app/ProgramState.h"
+#include "codeplug/BandLimitsCodec.h"
 #include "codeplug/ChannelFlags.h"
 #include "codeplug/FrequencyCodec.h"
 #include "codeplug/ProgramDoc.h"
@@ -26,11 +27,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -283,8 +287,10 @@ void CProgramView::decode()
     const bool hadFocus = wasOpen && editors_->openEditor()->hasFocus();
     editors_->close();
 
-    const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_);
+    bool fromSection = false;
+    const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_, &fromSection);
     limits_ = programState().bandLimits;
+    noteSectionLimits(fromSection);
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         setRowTexts(row, rows.at(static_cast<std::size_t>(row - 1)));
     decoded_ = true;
@@ -294,6 +300,20 @@ void CProgramView::decode()
         if (wasOpen)
             editors_->openCurrent(hadFocus);
     }
+}
+
+// Says once, in the status bar and on stderr, that the image's limit bytes
+// could not be used; again only after an image with valid limits.
+void CProgramView::noteSectionLimits(bool fromSection)
+{
+    const bool alreadyTold = limitsFromSection_;
+    limitsFromSection_ = fromSection;
+    if (!fromSection || alreadyTold)
+        return;
+    const QString note = sectionLimitsNote(limits_, programState().chinese);
+    std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(note);
 }
 
 void CProgramView::encode()

@@ -105,6 +105,7 @@ private:
     void showValidationMessage(const RxValidation& validation);
     void onSquelchSwitch(bool checked);
     void updateCaption();
+    void noteSectionLimits(bool fromSection);
 
     CProgramDoc* document_;
     CMSFlexGrid* grid_ = nullptr;
@@ -116,5 +117,7 @@ private:
     MessagePresenter messagePresenter_;
     std::unique_ptr<RadioTypeStore> typeStore_;
     bool decoded_ = false;
+    // The image's limit bytes were invalid at the last decode (told once).
+    bool limitsFromSection_ = false;
     BandLimits limits_;
 };
