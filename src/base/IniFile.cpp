@@ -154,8 +154,9 @@ void CIniFile::SetValue(const std::string& section, const std::string& key, cons
         modified_ = true;
         return;
     }
+    // Values are compared exactly: a change of letter case alone is a change.
     std::string& old = target.values[static_cast<std::size_t>(k)];
-    if (!namesEqual(old, value))
+    if (old != value)
         modified_ = true;
     old = value;
 }
@@ -174,9 +175,12 @@ bool CIniFile::Flush()
 // permission) never leaves a truncated or half-written settings file.
 bool CIniFile::writeFile() const
 {
+    // Entry 0 holds the lines before the first header and has none; every
+    // other section keeps its header, also an empty "[]".
     std::string text;
-    for (const Section& section : sections_) {
-        if (!section.name.empty())
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const Section& section = sections_[s];
+        if (s > 0)
             text += "[" + section.name + "]\n";
         for (std::size_t i = 0; i < section.keys.size(); ++i)
             text += section.keys[i] + "=" + section.values[i] + "\n";

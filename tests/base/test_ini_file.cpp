@@ -126,10 +126,27 @@ TEST_F(IniFileTest, UnchangedFileIsNeverRewritten)
         CIniFile ini;
         ASSERT_TRUE(ini.Open(path_, true, true));
         ini.SetValue("Setup", "Language", "English");
-        ini.SetValue("Setup", "Language", "ENGLISH"); // a case change alone is no change
+        ini.SetValue("SETUP", "language", "English"); // names ignore case, the value is the same
         EXPECT_FALSE(ini.isModified());
     }
     EXPECT_EQ(read(), original);
+}
+
+// A value that changes only in letter case is a change and reaches the file;
+// a section named "[]" keeps its header, so its keys stay its own.
+TEST_F(IniFileTest, CaseOnlyValueChangeAndEmptySectionNameSurviveARewrite)
+{
+    write("top=1\n[Setup]\nLanguage=chinese\n[]\nLost=no\n");
+    {
+        CIniFile ini;
+        ASSERT_TRUE(ini.Open(path_, true, true));
+        ini.SetValue("Setup", "Language", "CHINESE");
+        EXPECT_TRUE(ini.isModified());
+    }
+    EXPECT_EQ(read(), "top=1\n[Setup]\nLanguage=CHINESE\n[]\nLost=no\n");
+    CIniFile again;
+    ASSERT_TRUE(again.Open(path_, false, true));
+    EXPECT_EQ(again.GetValue("Setup", "Lost", "gone"), "gone");
 }
 
 TEST_F(IniFileTest, MissingFileIsCreatedEmpty)
