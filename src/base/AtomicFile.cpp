@@ -35,17 +35,50 @@ bool writeAll(int fd, std::string_view contents)
     return true;
 }
 
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error)
+std::string resolveWriteTarget(const std::string& path)
 {
-    std::string tempName = path + ".XXXXXX";
+    constexpr int MaxLinks = 40;
+    std::string target = path;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0)
+            return target;
+        link.resize(static_cast<std::size_t>(n));
+        target = (link.front() == '/') ? link : folderOf(target) + "/" + link;
+    }
+    return target;
+}
+
+bool writeFileAtomically(const std::string& requested, std::string_view contents, std::string* error)
+{
+    const std::string path = resolveWriteTarget(requested);
+    struct stat old {};
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        if (error)
+            *error = S_ISLNK(old.st_mode) ? "too many levels of symbolic links" : "it is not a regular file";
+        return false;
+    }
+
+    std::string tempName = folderOf(path) + "/.rp-XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         return fail(error, errno);
-
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
     ::fchmod(fd, mode);
 
     int code = 0;

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(CliNew, WritesTheCompletedNewDocumentImage)
 {
     QTemporaryDir dir;
@@ -41,6 +43,26 @@ TEST(CliNew, RefusesToReplaceAFileUnlessForced)
 
     EXPECT_EQ(runCli({"new", "--force", path}).exitCode, 0);
     EXPECT_EQ(QFileInfo(path).size(), 4096);
+}
+
+// new --force replaces a regular file only; through a link it writes the
+// link's target.
+TEST(CliNew, ForceNeverReplacesADeviceOrFifoAndFollowsLinks)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CliRun refused = runCli({"new", "--force", fifo});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains("not a regular file")) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+
+    const QString target = dir.filePath("target.dat");
+    const QString link = dir.filePath("link.dat");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(runCli({"new", "--force", link}).exitCode, 0);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(target).size(), 4096);
 }
 
 TEST(CliInfo, DescribesAnImage)
