@@ -5,8 +5,9 @@
 //
 // Input: one byte of options, then pairs (skip, damage): `skip` reads pass
 // untouched (0xF0 and above: (skip - 0xEF) x 256), then the next read gets
-// `damage` (some damages take more bytes). An exhausted input leaves the
-// rest of the conversation clean.
+// `damage` (some damages take more bytes). When the input is used up, the
+// radio falls silent, so a short input makes a short run; a long clean
+// stretch is a single skip byte (0xF4 covers a whole read).
 //
 // Properties: the session ends; the link is closed at its end; a read
 // is complete only when every block arrived whole, and the image holds
@@ -75,8 +76,12 @@ public:
         FUZZ_CHECK(++reads < 200000);
         pending_ += inFlight_;
         inFlight_.clear();
-        if (!damageThisRead()) {
+        const Next next = nextRead();
+        if (next == Next::Clean) {
             take(count, received);
+        } else if (next == Next::Silent) {
+            pending_.clear();
+            received->clear();
         } else if (!applyDamage(count, received)) {
             received->clear();
             return false;
@@ -107,18 +112,20 @@ public:
     std::map<int, QByteArray> replies;
 
 private:
-    bool damageThisRead()
+    enum class Next { Clean, Damage, Silent };
+
+    Next nextRead()
     {
-        if (input_.empty())
-            return false;
         if (skip_ < 0) {
+            if (input_.empty())
+                return Next::Silent;
             const int b = input_.next();
             skip_ = b < 0xF0 ? b : (b - 0xEF) * 256;
         }
         if (skip_-- > 0)
-            return false;
+            return Next::Clean;
         skip_ = -1;
-        return true;
+        return input_.empty() ? Next::Silent : Next::Damage;
     }
 
     void take(int count, QByteArray* received)
