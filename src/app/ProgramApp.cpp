@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ProgramState.h"
+#include "app/SettingsLocation.h"
 #include "app/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortDevices.h"
@@ -17,6 +18,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <cstdlib>
@@ -70,7 +72,12 @@ bool CProgramApp::initInstance(const Startup& startup)
 {
     ProgramState& state = programState();
     state.programDir = QDir(startup.programDir).absolutePath() + '/';
-    settings_.Open(QFile::encodeName(state.programDir + "Program.ini").toStdString(), true, true);
+    const SettingsLocation location = locateProgramSettings(
+        state.programDir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!location.error.isEmpty())
+        qWarning("Settings: %s", qPrintable(location.error));
+    settings_.Open(QFile::encodeName(location.path).toStdString(), true, true);
+    state.programSettings = &settings_;
 
     const std::string language = settings_.GetValue("Setup", "Language", "");
     state.languageName = decodeSetting(language);
