@@ -35,6 +35,19 @@ QString onOff(const PageWriter& page, bool on)
     return on ? page.pick("On", "开") : page.pick("Off", "关");
 }
 
+// The group code byte holds a character ("A" .. "D", "*", "#") or, as the
+// DTMF PTT ID dialog stores it, a list index 0 .. 15 for "0" .. "9",
+// "A" .. "D", "*", "#" (the new-document value 14 is "*"). An index would
+// otherwise print as a control character.
+QString groupCodeText(std::uint8_t code)
+{
+    if (code == 0xFF)
+        return QStringLiteral("Off");
+    if (code < 16)
+        return QString(QChar::fromLatin1("0123456789ABCD*#"[code]));
+    return QString(QChar(code));
+}
+
 void dtmfEncode(PageWriter& page, const RadioImage& image)
 {
     page.at(6, 4, page.pick("Encode", "编码"));
@@ -56,8 +69,7 @@ void dtmfDecode(PageWriter& page, const RadioImage& image)
 {
     page.at(6, 11, page.pick("Decode", "解码"));
     labelled(page, 12, page.pick("ID Code:", "身份码:"), 40, imageText(image, layout::DtmfIdCode.offset, rp::DtmfCodeSize));
-    const std::uint8_t group = image[layout::DtmfGroupCode];
-    labelled(page, 13, page.pick("Group Code:", "组呼码:"), 40, group == 0xFF ? QStringLiteral("Off") : QString(QChar(group)));
+    labelled(page, 13, page.pick("Group Code:", "组呼码:"), 40, groupCodeText(image[layout::DtmfGroupCode]));
     labelled(page, 14, page.pick("Stun Activation:", "遥毙激活:"), 40, onOff(page, imageBit(image, layout::FunctionBitsA, 4)));
     labelled(page, 15, page.pick("Stun Code:", "遥毙码:"), 40, imageText(image, layout::StunCode.offset, rp::DtmfCodeSize));
     labelled(page, 16, page.pick("Stun Code Response:", "遥毙码回应:"), 40,

@@ -193,8 +193,11 @@ TEST(DtmfPage, GroupCodeOffAndEmptyCallListInBothLanguages)
         EXPECT_EQ(page.textAt(18 * C, 21 * L + 50), "0123456789ABCD*#");
         EXPECT_EQ(page.textAt(9 * C, 13 * L), chinese ? QString::fromUtf8("组呼码:") : QString("Group Code:"));
 
-        r.image[0x0CCF] = '7';
-        EXPECT_EQ(r.page(only({PrintSection::Dtmf}), 1).textAt(40 * C, 13 * L), "7");
+        // A character prints as itself, a list index as its character.
+        for (auto [code, text] : {std::pair<std::uint8_t, const char*>{'7', "7"}, {'#', "#"}, {14, "*"}, {10, "A"}, {0, "0"}}) {
+            r.image[0x0CCF] = code;
+            EXPECT_EQ(r.page(only({PrintSection::Dtmf}), 1).textAt(40 * C, 13 * L), text) << int(code);
+        }
     }
 }
 
