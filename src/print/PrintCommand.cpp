@@ -9,6 +9,7 @@
 #include "view/ProgramView.h"
 
 #include <QAbstractPrintDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -65,6 +66,8 @@ bool print(QWidget* parent, CProgramView& view, QPrinter& printer, const QString
     const ReportLayout layout({view.document()->image(), rows, programState().chinese, owner}, *selection);
 
     printer.setFromTo(0, 0);
+    // Names the job, and the PDF file the printer dialog suggests.
+    printer.setDocName(QFileInfo(view.document()->title()).completeBaseName());
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, layout.pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -5,6 +5,8 @@
 #include "print/PrintListDlg.h"
 
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QDir>
 #include <QTranslator>
 
@@ -25,6 +27,12 @@ int main(int argc, char** argv)
         dialog.show();
         QApplication::processEvents();
         dialog.grab().save(out.filePath(chinese ? "printlist_zh.png" : "printlist_en.png"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Untitled"));
+        QPrintDialog print(&printer);
+        print.show();
+        QApplication::processEvents();
+        print.grab().save(out.filePath(chinese ? "printdialog_zh.png" : "printdialog_en.png"));
         QApplication::removeTranslator(&translator);
     }
     return 0;

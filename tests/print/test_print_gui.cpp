@@ -1,9 +1,12 @@
+#include "../app/FakePrompts.h"
 #include "../frame/ModalScript.h"
 #include "../view/ViewFixture.h"
 #include "PdfWords.h"
 #include "PrintFixture.h"
 #include "TestSupport.h"
 
+#include "app/ProgramApp.h"
+#include "frame/MainFrame.h"
 #include "print/PrintCommand.h"
 #include "print/PrintListDlg.h"
 #include "print/ReportLayout.h"
@@ -12,6 +15,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -218,4 +222,66 @@ TEST_F(PrintCommandTest, PrintsTheChosenSectionsToAPdfFile)
     EXPECT_TRUE(page2.contains("AB"));
     EXPECT_TRUE(page2.contains("MSK"));
     EXPECT_TRUE(page2.contains("2"));
+}
+
+TEST_F(PrintCommandTest, PreviewShowsEveryChosenPage)
+{
+    showView();
+    QPrinter printer(QPrinter::HighResolution);
+    int previewPages = -1;
+    ModalScript script;
+    script.then([](QWidget* modal) {
+        auto* dialog = static_cast<CPrintListDlg*>(modal);
+        dialog->checkBox(PrintSection::TwoTone)->click();
+        dialog->checkBox(PrintSection::Dtmf)->click();
+        dialog->accept();
+    });
+    script.then([&previewPages](QWidget* modal) {
+        auto* preview = modal->findChild<QPrintPreviewWidget*>();
+        if (preview) {
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PrintCommand::preview(nullptr, *view, printer, "Owner");
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(previewPages, 4); // DTMF, Optional, 2-Tone decode and encode; no channel
+}
+
+// File > Print and Print Preview reach the active document's view through
+// the application, and are enabled only while a document is open.
+TEST(PrintCommandRoute, ApplicationRunsPrintForTheActiveView)
+{
+    programState().resetToDefaults();
+    QTemporaryDir dir;
+    for (const char* bundle : {"English.qm", "Chinese.qm"})
+        QFile::copy(testsupport::binDir() + "/" + bundle, dir.filePath(bundle));
+    QFile ini(dir.filePath("Program.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Setup]\nLanguage=English\nAppName=PrintRadio\n[English]\nCompany=Test Company\nCopyrights Owner=Test Owner\n");
+    ini.close();
+    {
+        CProgramApp app(std::make_unique<FakePrompts>());
+        CProgramApp::Startup startup;
+        startup.programDir = dir.path();
+        startup.showMainWindow = false;
+        ASSERT_TRUE(app.initInstance(startup));
+
+        bool enabled = false;
+        ASSERT_TRUE(app.commandState(Cmd::FilePrint, &enabled));
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(app.commandState(Cmd::FilePrintPreview, &enabled));
+        EXPECT_TRUE(enabled);
+
+        bool listShown = false;
+        ModalScript script;
+        script.then([&listShown](QWidget* modal) {
+            listShown = qobject_cast<CPrintListDlg*>(modal) != nullptr;
+            static_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_TRUE(app.mainFrame()->routeCommand(Cmd::FilePrint));
+        EXPECT_TRUE(listShown);
+    }
+    programState().resetToDefaults();
 }
