@@ -1,4 +1,4 @@
-// Renders the PrintList dialog offscreen in English and Chinese for a look
+// Renders the PrintList and printer dialogs offscreen in English and Chinese for a look
 // by eye: print_screenshots <output folder>. Uses the language bundles in the
 // build's bin folder.
 #include "app/ProgramState.h"
