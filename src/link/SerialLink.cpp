@@ -165,7 +165,11 @@ QString SerialLink::describeOpenFailure(const QString& devicePath, QSerialPort::
     const QFileInfo info(devicePath);
     const DeviceFacts facts{info.exists(), info.isReadable() && info.isWritable(), info.group()};
     const QString reason = explainOpenFailure(devicePath, error, systemText, facts, chinese);
-    const QList<PortFinding> findings = diagnosePort(gatherPortFacts(devicePath), chinese);
+    // The reason already says that the device is missing or not a device.
+    QList<PortFinding> findings = diagnosePort(gatherPortFacts(devicePath), chinese);
+    findings.removeIf([](const PortFinding& finding) {
+        return finding.problem == PortProblem::Missing || finding.problem == PortProblem::NotADevice;
+    });
     return findings.isEmpty() ? reason : reason + QLatin1Char('\n') + formatFindings(findings);
 }
 
