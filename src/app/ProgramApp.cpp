@@ -7,6 +7,7 @@
 #include "link/PortDevices.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "print/PrintCommand.h"
 #include "view/ProgramView.h"
 
 #include <QApplication>
@@ -313,12 +314,28 @@ void CProgramApp::onFileClose()
         child->close();
 }
 
-void CProgramApp::onPrintSetup()
+QPrinter& CProgramApp::printer()
 {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(printer_.get(), mainFrame_.get());
+    return *printer_;
+}
+
+void CProgramApp::onPrintSetup()
+{
+    QPageSetupDialog dialog(&printer(), mainFrame_.get());
     dialog.exec();
+}
+
+void CProgramApp::onPrint(bool preview)
+{
+    CProgramView* view = activeView();
+    if (!view)
+        return;
+    if (preview)
+        PrintCommand::preview(mainFrame_.get(), *view, printer(), languageValue("Copyrights Owner"));
+    else
+        PrintCommand::print(mainFrame_.get(), *view, printer(), languageValue("Copyrights Owner"));
 }
 
 bool CProgramApp::onCommand(int id)
@@ -330,6 +347,8 @@ bool CProgramApp::onCommand(int id)
     case Cmd::FileSaveAs: onFileSave(true); return true;
     case Cmd::FileClose: onFileClose(); return true;
     case Cmd::FilePrintSetup: onPrintSetup(); return true;
+    case Cmd::FilePrint: onPrint(false); return true;
+    case Cmd::FilePrintPreview: onPrint(true); return true;
     case Cmd::AppAbout: onAbout(); return true;
     case Cmd::AppExit:
         if (mainFrame_)
@@ -346,6 +365,10 @@ bool CProgramApp::commandState(int id, bool* enabled) const
     case Cmd::FileSaveAs:
     case Cmd::FileClose:
         *enabled = activeDocument() != nullptr;
+        return true;
+    case Cmd::FilePrint:
+    case Cmd::FilePrintPreview:
+        *enabled = activeView() != nullptr;
         return true;
     case Cmd::FileNew:
     case Cmd::FileOpen:
