@@ -4,6 +4,7 @@
 
 #include "app/CommandIds.h"
 #include "app/HelpContext.h"
+#include "app/HelpWindow.h"
 #include "app/ProgramState.h"
 #include "codeplug/ImageLayout.h"
 #include "codeplug/NewImage.h"
@@ -50,10 +51,11 @@ void onNextModal(std::function<void(QDialog*)> step)
 }
 
 struct FrameWithDocument {
-    FrameWithDocument()
+    // programDir: where the help pages are (none by default).
+    explicit FrameWithDocument(const QString& programDir = {})
     {
         FrameSettings settings;
-        settings.programDir = dir.path() + "/";
+        settings.programDir = programDir.isEmpty() ? dir.path() + "/" : programDir;
         frame = std::make_unique<CMainFrame>(settings);
         document = new CProgramDoc(frame.get());
         document->initNew("radio");
@@ -176,4 +178,25 @@ TEST_F(FeatureDialogTest, ChineseDialogsShowChineseTexts)
     CDtmfPttIdDlg dtmf;
     dtmf.load(makeDefaultImage());
     EXPECT_EQ(dtmf.findChild<QComboBox*>("workStatus")->currentText(), "正常");
+}
+
+TEST_F(FeatureDialogTest, F1OnASideKeyButtonOpensTheKeyAssignmentPage)
+{
+    FrameWithDocument f(testsupport::binDir() + "/");
+    QStringList pages;
+    onNextModal([&](QDialog* modal) {
+        auto* dialog = static_cast<CKeyAssignDlg*>(modal);
+        // 1076, the first button's own id, is the Language dialog's topic.
+        dialog->buttons()[0]->setFocus();
+        QTest::keyClick(dialog->buttons()[0], Qt::Key_F1);
+        if (f.frame->helpWindow())
+            pages << f.frame->helpWindow()->currentPage().fileName();
+        dialog->cancelButton()->setFocus();
+        QTest::keyClick(dialog->cancelButton(), Qt::Key_F1);
+        if (f.frame->helpWindow())
+            pages << f.frame->helpWindow()->currentPage().fileName();
+        modal->reject();
+    });
+    f.frame->routeCommand(Cmd::KeyAssignment);
+    EXPECT_EQ(pages, QStringList({"keyassign.html", "keyassign.html"}));
 }
