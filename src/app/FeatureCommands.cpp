@@ -2,6 +2,8 @@
 
 #include "app/CommandIds.h"
 #include "codeplug/ProgramDoc.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
 
 #include <QHash>
@@ -22,6 +24,8 @@ const QHash<int, Opener>& openers()
     // One line per dialog: command id -> opener.
     static const QHash<int, Opener> table{
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
+        {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
     };
     return table;
 }

@@ -2,6 +2,8 @@
 // by eye: feature_screenshots <output folder>.
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
 
 #include <QApplication>
@@ -29,6 +31,14 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
     {
         COptionalFeaturesDlg dialog;
         shoot(dialog, out.filePath("optional_features_" + tag + ".png"));
+    }
+    {
+        CDtmfPttIdDlg dialog;
+        shoot(dialog, out.filePath("dtmf_ptt_id_" + tag + ".png"));
+    }
+    {
+        CKeyAssignDlg dialog;
+        shoot(dialog, out.filePath("key_assign_" + tag + ".png"));
     }
     QApplication::removeTranslator(&translator);
 }
