@@ -3,6 +3,8 @@
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
 
+#include <QFileInfo>
+
 CProgramDoc::CProgramDoc(QObject* parent)
     : QObject(parent)
 {
@@ -13,10 +15,24 @@ QString CProgramDoc::title() const
     return programState().text("Channel Information", "信道信息");
 }
 
+QString CProgramDoc::displayName() const
+{
+    const QString name = QFileInfo(filePath_).fileName();
+    return name.isEmpty() ? title() : name;
+}
+
+void CProgramDoc::setFilePath(const QString& path)
+{
+    if (filePath_ == path)
+        return;
+    filePath_ = path;
+    emit filePathChanged();
+}
+
 void CProgramDoc::initNew(const QString& appName)
 {
     image_ = makeDefaultImage();
-    filePath_ = appName;
+    setFilePath(appName);
     hasFile_ = false;
     programState().newDocument = true;
 }
@@ -28,7 +44,7 @@ DatFile::Result CProgramDoc::open(const QString& path)
     if (!result.ok)
         return result;
     image_ = loaded;
-    filePath_ = path;
+    setFilePath(path);
     hasFile_ = true;
     programState().newDocument = false;
     setModified(false);
@@ -40,7 +56,7 @@ DatFile::Result CProgramDoc::save(const QString& path)
     storeViews();
     DatFile::Result result = DatFile::save(path, image_);
     if (result.ok) {
-        filePath_ = path;
+        setFilePath(path);
         hasFile_ = true;
         setModified(false);
     }

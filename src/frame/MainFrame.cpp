@@ -59,7 +59,8 @@ CMainFrame::CMainFrame(const FrameSettings& settings, QWidget* parent)
     , restartProgram_(&languageswitch::startThisProgram)
     , help_(settings.programDir, programState().chinese)
 {
-    setWindowTitle(settings_.title);
+    mainTitle_ = settings_.title;
+    setWindowTitle(mainTitle_);
     const QString iconFile = QDir(settings_.programDir).filePath(QStringLiteral("title.ico"));
     setWindowIcon(QFileInfo::exists(iconFile) ? QIcon(iconFile) : QIcon(programicon::pixmap(48)));
     setCentralWidget(mdiArea_);
@@ -74,6 +75,7 @@ CMainFrame::CMainFrame(const FrameSettings& settings, QWidget* parent)
     createToolBar();
     createStatusBar();
     createNavigationBar();
+    createWindowMenu();
     applyStartupRemovals();
     updateDocumentState();
 

@@ -1,11 +1,15 @@
 // The main window's document windows in the MDI area.
 #include "frame/MainFrame.h"
 
+#include "codeplug/ProgramDoc.h"
 #include "frame/ChildFrame.h"
 #include "frame/NavigationBar.h"
 #include "view/ProgramView.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 void CMainFrame::addChildFrame(CChildFrame* child)
@@ -15,7 +19,8 @@ void CMainFrame::addChildFrame(CChildFrame* child)
     if (mdiArea_->isVisible())
         child->resize(child->size().boundedTo(mdiArea_->viewport()->size()));
     child->move(0, 0);
-    child->show();
+    // Documents fill the work area; Window > Cascade or Tile arranges them.
+    child->showMaximized();
     mdiArea_->setActiveSubWindow(child);
     trackChildFrame(child);
 }
@@ -32,6 +37,10 @@ void CMainFrame::trackChildFrame(CChildFrame* child)
             trackedChildren_.remove(child);
             QMetaObject::invokeMethod(this, [this] { updateDocumentState(); }, Qt::QueuedConnection);
         });
+        if (CProgramDoc* document = child->document()) {
+            connect(document, &CProgramDoc::modifiedChanged, this, &CMainFrame::updateMainTitle);
+            connect(document, &CProgramDoc::filePathChanged, this, &CMainFrame::updateMainTitle);
+        }
     }
     updateDocumentState();
 }
@@ -73,6 +82,95 @@ void CMainFrame::updateDocumentState()
         action->setVisible(hasDocument);
     for (QAction* action : toolbarDocumentActions_)
         action->setEnabled(hasDocument);
+    updateMainTitle();
+}
+
+// "<Title> - radio.dat*" while a document is open; the Title setting alone
+// otherwise.
+void CMainFrame::updateMainTitle()
+{
+    CChildFrame* child = activeChildFrame();
+    CProgramDoc* document = child ? child->document() : nullptr;
+    mainTitle_ = settings_.title;
+    if (document) {
+        const QString name = document->displayName() + QStringLiteral("[*]");
+        mainTitle_ = settings_.title.isEmpty() ? name : settings_.title + QStringLiteral(" - ") + name;
+    }
+    setWindowTitle(mainTitle_);
+    setWindowModified(document && document->isModified());
+}
+
+// A maximized document window writes its own title into the main window's;
+// ours already names the document, so it is put back.
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != mainTitle_)
+        setWindowTitle(mainTitle_);
+}
+
+void CMainFrame::createWindowMenu()
+{
+    windowMenu_ = new QMenu(tr("&Window"), this);
+    QAction* help = menus_.isEmpty() ? nullptr : menus_.last()->menuAction();
+    menuBar()->insertMenu(help, windowMenu_);
+    documentOnly_ << windowMenu_->menuAction();
+
+    QAction* cascade = windowMenu_->addAction(tr("&Cascade"));
+    connect(cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+    QAction* tile = windowMenu_->addAction(tr("&Tile"));
+    connect(tile, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
+    QAction* next = windowMenu_->addAction(tr("&Next"));
+    next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
+    next->setShortcutContext(Qt::WindowShortcut);
+    connect(next, &QAction::triggered, this, &CMainFrame::activateNextDocument);
+    // The shortcuts work while the menu bar hides the Window menu too.
+    addAction(next);
+    windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::showWindowList);
+}
+
+// "&1 radio.dat" ... one checkable item per document window, the active one
+// checked; rebuilt each time the menu opens.
+void CMainFrame::showWindowList()
+{
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    CChildFrame* active = activeChildFrame();
+    int number = 0;
+    for (CChildFrame* child : childFrames()) {
+        CProgramDoc* document = child->document();
+        QString name = document ? document->displayName() : child->windowTitle();
+        if (document && document->isModified())
+            name += QLatin1Char('*');
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(name), windowMenu_);
+        action->setCheckable(true);
+        action->setChecked(child == active);
+        connect(action, &QAction::triggered, this, [this, child = QPointer<CChildFrame>(child)] {
+            if (child)
+                showDocumentWindow(child);
+        });
+        windowMenu_->addAction(action);
+        windowListActions_ << action;
+    }
+}
+
+void CMainFrame::showDocumentWindow(CChildFrame* child)
+{
+    if (child->isHidden())
+        child->show();
+    mdiArea_->setActiveSubWindow(child);
+    trackChildFrame(child);
+}
+
+void CMainFrame::activateNextDocument()
+{
+    const QList<CChildFrame*> children = childFrames();
+    if (children.isEmpty())
+        return;
+    const qsizetype at = children.indexOf(activeChildFrame());
+    showDocumentWindow(children.at((at + 1) % children.size()));
 }
 
 void CMainFrame::showChannelInformation()

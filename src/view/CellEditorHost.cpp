@@ -212,7 +212,8 @@ bool CCellEditorHost::handleEditorKey(QKeyEvent* event)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (!plain)
+        // In a drop-down list the arrows change the choice.
+        if (!plain || qobject_cast<QComboBox*>(editor_.data()))
             return false;
         moveBy(event->key() == Qt::Key_Up ? -1 : 1, 0);
         return true;

@@ -37,7 +37,7 @@ namespace {
 const char* const ControlIdProperty = "controlId";
 
 constexpr int FrequencyTextLimit = 9;
-constexpr int NameTextLimit = 7;
+constexpr int NameTextLimit = 8; // characters; the validator holds the name to 8 bytes
 constexpr int ToneListVisibleItems = 16;
 
 // "Courier" where the system has it, otherwise its fixed-pitch font, at the
@@ -102,6 +102,8 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
 
     connect(document_, &CProgramDoc::aboutToStore, this, &CProgramView::encode, Qt::DirectConnection);
     connect(document_, &CProgramDoc::imageReplaced, this, &CProgramView::decode);
+    connect(document_, &CProgramDoc::modifiedChanged, this, &CProgramView::updateCaption);
+    connect(document_, &CProgramDoc::filePathChanged, this, &CProgramView::updateCaption);
 }
 
 CProgramView::~CProgramView() = default;
@@ -235,12 +237,18 @@ void CProgramView::fitColumnsAndRows()
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 8 * rowHeight);
 }
 
+// "radio.dat*": the document's file name, and a marker while it has
+// unsaved changes.
 void CProgramView::updateCaption()
 {
-    const QString caption = document_->title();
-    setWindowTitle(caption);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setWindowTitle(caption);
+    const QString caption = document_->displayName() + QStringLiteral("[*]");
+    const bool modified = document_->isModified();
+    for (QWidget* window : {static_cast<QWidget*>(this), parentWidget()}) {
+        if (!window || (window != this && !qobject_cast<QMdiSubWindow*>(window)))
+            continue;
+        window->setWindowTitle(caption);
+        window->setWindowModified(modified);
+    }
 }
 
 void CProgramView::showEvent(QShowEvent* event)
