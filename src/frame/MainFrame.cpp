@@ -25,30 +25,12 @@
 
 namespace {
 
-// Texts of the messages the main window shows.
-namespace messages {
-QString saveChangesQuestion(const QString& documentName)
-{
-    return programState().text("The data of \"%1\" has been changed.\nDo you want to save it?",
-                               "“%1”的数据已修改。\n是否保存？").arg(documentName);
-}
-QString saveButton() { return programState().text("Save", "保存"); }
-QString discardButton() { return programState().text("Don't Save", "不保存"); }
-QString cancelButton() { return programState().text("Cancel", "取消"); }
-} // namespace messages
-
 // The Edit menu's dialogs: they run through a handler the application
 // installs, and do nothing until then.
 constexpr int DialogCommands[] = {
     Cmd::OptionalFeatures, Cmd::Dtmf, Cmd::Msk, Cmd::TwoTone, Cmd::KeyAssignment,
     Cmd::ParamAdjust, Cmd::SoftwareInfo, Cmd::SqlTuning, Cmd::Stun,
 };
-
-QString documentName(const CProgramDoc* document)
-{
-    const QString name = QFileInfo(document->filePath()).fileName();
-    return name.isEmpty() ? document->title() : name;
-}
 
 } // namespace
 
@@ -150,11 +132,11 @@ bool CMainFrame::onCommand(int id)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     const auto ask = [this](CProgramDoc* document) {
-        QMessageBox box(QMessageBox::Question, settings_.company, messages::saveChangesQuestion(documentName(document)),
+        QMessageBox box(QMessageBox::Question, settings_.company, closeguard::question(document),
                         QMessageBox::NoButton, this);
-        QPushButton* save = box.addButton(messages::saveButton(), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(messages::discardButton(), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(messages::cancelButton(), QMessageBox::RejectRole);
+        QPushButton* save = box.addButton(closeguard::buttons::save(), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(closeguard::buttons::discard(), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(closeguard::buttons::cancel(), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();

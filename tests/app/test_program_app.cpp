@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,6 +85,10 @@ TEST_F(ProgramAppTest, MissingLanguageBundleEndsStartUp)
         {"[Setup]\nLanguage=French\n", "Load language DLL fail"},
         {"[Setup]\n", "Load language DLL fail"}, // no Language key: the bundle ".qm"
         {"[Setup]\nLanguage=chinese\n", "Load language DLL fail"}, // exact case only
+        // Only the exact file name: no shortened "Chinese.qm" or "English.qm".
+        {"[Setup]\nLanguage=Chinese_x\n", "Load language DLL fail"},
+        {"[Setup]\nLanguage=English.old\n", "Load language DLL fail"},
+        {"[Setup]\nLanguage=English-GB\n", "Load language DLL fail"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -200,13 +205,21 @@ TEST_F(ProgramAppTest, ShortFileIsRefusedAndActiveDocumentKept)
     EXPECT_TRUE(programState().newDocument) << "a failed open changes nothing";
 }
 
-TEST_F(ProgramAppTest, ShortFileOnTheCommandLineEndsStartUp)
+// A file on the command line that cannot be opened is reported, and the
+// program starts with a new document instead of ending.
+TEST_F(ProgramAppTest, UnopenableFileOnTheCommandLineStartsWithANewDocument)
 {
-    writeIni(EnglishIni);
-    const QString path = dir_.filePath("short.dat");
-    writeFile(path, QByteArray(10, '\0'));
-    EXPECT_FALSE(start({path}));
-    EXPECT_TRUE(lastMessage().contains("short.dat"));
+    const QString shortFile = dir_.filePath("short.dat");
+    writeFile(shortFile, QByteArray(10, '\0'));
+    for (const QString& path : {shortFile, dir_.filePath("missing.dat")}) {
+        SetUp();
+        writeIni(EnglishIni);
+        EXPECT_TRUE(start({path}));
+        EXPECT_TRUE(lastMessage().contains(QFileInfo(path).fileName()));
+        ASSERT_EQ(app_->documents().size(), 1);
+        EXPECT_TRUE(programState().newDocument);
+        EXPECT_NE(app_->mainFrame(), nullptr);
+    }
 }
 
 TEST_F(ProgramAppTest, FileNewAsksBeforeDiscarding)
@@ -214,20 +227,53 @@ TEST_F(ProgramAppTest, FileNewAsksBeforeDiscarding)
     writeIni(EnglishIni);
     ASSERT_TRUE(start());
     CProgramDoc* first = app_->activeDocument();
-    first->setModified(true);
     first->image()[0] = 0x55;
 
+    // Unchanged: only the warning.
     answers_->push_back(QMessageBox::Cancel);
     app_->onCommand(Cmd::FileNew);
     EXPECT_EQ(lastMessage(), "All data will be Cleared!");
     EXPECT_EQ(app_->documents(), QList<CProgramDoc*>{first});
 
-    answers_->push_back(QMessageBox::Ok);
+    // Changed: first the question of the exit, then the warning.
+    first->setModified(true);
+    shown_->clear();
+    answers_->push_back(QMessageBox::Cancel);
     app_->onCommand(Cmd::FileNew);
-    EXPECT_EQ(shown_->size(), 2u) << "no save prompt for the discarded document";
+    ASSERT_EQ(shown_->size(), 1u);
+    EXPECT_TRUE(shown_->front().text.contains("has been changed")) << shown_->front().text.toStdString();
+    EXPECT_EQ(shown_->front().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    EXPECT_EQ(app_->documents(), QList<CProgramDoc*>{first});
+
+    answers_->insert(answers_->end(), {QMessageBox::Discard, QMessageBox::Ok});
+    app_->onCommand(Cmd::FileNew);
+    EXPECT_EQ(shown_->size(), 3u);
+    EXPECT_EQ(lastMessage(), "All data will be Cleared!");
     ASSERT_EQ(app_->documents().size(), 1);
     EXPECT_EQ(app_->documents().front()->image()[0], 0xFF) << "a fresh default image";
     EXPECT_FALSE(app_->documents().front()->isModified());
+}
+
+TEST_F(ProgramAppTest, FileNewSavesAChangedDocumentWhenAsked)
+{
+    writeIni(EnglishIni);
+    ASSERT_TRUE(start());
+    CProgramDoc* first = app_->activeDocument();
+    first->image()[0] = 0x55;
+    first->setModified(true);
+    const QString path = dir_.filePath("kept.dat");
+
+    // Save chosen but the file dialog cancelled: nothing is dropped.
+    answers_->push_back(QMessageBox::Save);
+    app_->onCommand(Cmd::FileNew);
+    EXPECT_EQ(app_->documents(), QList<CProgramDoc*>{first});
+
+    files_->append(path);
+    answers_->insert(answers_->end(), {QMessageBox::Save, QMessageBox::Ok});
+    app_->onCommand(Cmd::FileNew);
+    EXPECT_EQ(fileBytes(path).size(), 4096);
+    ASSERT_EQ(app_->documents().size(), 1);
+    EXPECT_NE(app_->documents().front(), first);
 }
 
 TEST_F(ProgramAppTest, CloseHidesTheWindowAndKeepsTheDocument)
