@@ -12,6 +12,7 @@ enum class SessionMessageId {
     BandNotMatch,
     BandInvalid,
     PasswordError,
+    PartlyWritten, // after a write that stopped once blocks were sent
 };
 
 enum class MessageButtons { Ok, OkCancel, RetryCancel };
@@ -33,5 +34,7 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail 
 QString waitingForRadio(bool chinese);
 QString readTitle(bool chinese);
 QString writeTitle(bool chinese);
+// "Read completed in 12.3 s." for the status bar.
+QString completedStatus(bool write, double seconds, bool chinese);
 
 } // namespace SessionTexts
