@@ -294,7 +294,7 @@ TEST_F(ProgramAppTest, FailedSaveSaysWhereAndWhy)
     files_->append(dir_.filePath("missing-folder/radio.dat"));
     app_->onCommand(Cmd::FileSaveAs);
     EXPECT_TRUE(lastMessage().contains("missing-folder")) << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().contains("No such file or directory")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("does not exist")) << lastMessage().toStdString();
 }
 
 TEST_F(ProgramAppTest, ExitSavesTheSquelchSwitchOnlyWhenChanged)
