@@ -10,9 +10,11 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -113,6 +115,20 @@ TEST_F(ProgramAppTest, LanguageSelectsBundleAndFlag)
     EXPECT_EQ(app_->bundleLanguage(), "zh_CN");
     EXPECT_EQ(programState().applicationName, QString::fromUtf8("测试公司"));
     EXPECT_EQ(app_->activeDocument()->title(), QString::fromUtf8("信道信息"));
+}
+
+// Qt's own texts (standard buttons, file dialogs) follow the language when
+// the system has Qt's Chinese catalogue.
+TEST_F(ProgramAppTest, ChineseLoadsQtsOwnCatalogue)
+{
+    const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm";
+    if (!QFileInfo::exists(catalogue))
+        GTEST_SKIP() << "Qt's Chinese catalogue is not installed";
+    writeIni("[Setup]\nLanguage=Chinese\n");
+    ASSERT_TRUE(start());
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+    app_->exitInstance();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
 }
 
 TEST_F(ProgramAppTest, TrailingCommentBlankMeansEnglish)
