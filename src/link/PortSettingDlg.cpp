@@ -1,5 +1,6 @@
 #include "link/PortSettingDlg.h"
 
+#include "app/HelpContext.h"
 #include "app/ProgramState.h"
 
 #include <QButtonGroup>
@@ -14,6 +15,7 @@
 CPortSettingDlg::CPortSettingDlg(const PortMap& ports, int currentPort, Probe probe, QWidget* parent)
     : QDialog(parent)
 {
+    helpcontext::setId(this, TemplateId);
     setWindowTitle(tr("Port Setting"));
     auto* group = new QGroupBox(tr("Port"), this);
     auto* grid = new QGridLayout(group);

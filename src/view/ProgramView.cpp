@@ -396,14 +396,26 @@ int CProgramView::helpContextId() const
         return 0;
     for (const QWidget* widget = focused; widget; widget = widget->parentWidget()) {
         const int id = widget->property(ControlIdProperty).toInt();
-        if (id == FrequencyEditId)
-            return editors_->editCol() == channelgrid::Tx ? TxFrequencyHelp : RxFrequencyHelp;
-        if (id == ToneListId)
-            return editors_->editCol() == channelgrid::EncodeTone ? EncodeToneHelp : DecodeToneHelp;
+        if (const int help = editorHelpId(id, editors_->editCol()))
+            return help;
         if (id != 0 || widget == this)
             return id;
     }
     return 0;
+}
+
+int CProgramView::editorHelpId(int controlId, int col)
+{
+    switch (controlId) {
+    case FrequencyEditId: return col == channelgrid::Tx ? TxFrequencyHelp : RxFrequencyHelp;
+    case ToneListId: return col == channelgrid::EncodeTone ? EncodeToneHelp : DecodeToneHelp;
+    case NameEditId: return NameHelp;
+    case PowerListId: return PowerHelp;
+    case BandwidthListId: return BandwidthHelp;
+    case BusyLockListId: return BusyLockHelp;
+    case ScanAddListId: return ScanAddHelp;
+    default: return 0;
+    }
 }
 
 void CProgramView::enterServiceMode()

@@ -407,9 +407,11 @@ TEST_F(ViewTest, HelpContextFollowsTheFocusedEditor)
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
 
+    // Each column has a topic of its own, apart from the numbers other
+    // dialogs use for their controls.
     const std::pair<int, int> cases[] = {{Rx, 2127}, {Tx, 2128}, {DecodeTone, 2132}, {EncodeTone, 2133},
-                                         {Name, 1126}, {Power, 1129}, {Bandwidth, 1128}, {ScanAdd, 1134},
-                                         {BusyLock, 1130}};
+                                         {Name, 2126}, {Power, 2129}, {Bandwidth, 2130}, {ScanAdd, 2134},
+                                         {BusyLock, 2131}};
     for (const auto& [col, id] : cases) {
         openCell(1, col);
         EXPECT_EQ(view->helpContextId(), id) << col;
