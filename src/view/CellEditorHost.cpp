@@ -142,10 +142,18 @@ void CCellEditorHost::onLeaveCell(int row, int col)
         close();
 }
 
+// A text editor sits inside the current cell's frame; a list keeps the
+// whole cell, which it needs for its button.
 void CCellEditorHost::placeEditor()
 {
-    if (editor_)
-        editor_->setGeometry(grid_->cellRect(row_, col_));
+    if (!editor_)
+        return;
+    QRect cell = grid_->cellRect(row_, col_);
+    if (qobject_cast<QLineEdit*>(editor_.data())) {
+        const int inset = CMSFlexGrid::CurrentCellFrame;
+        cell.adjust(inset, inset, -inset, -inset);
+    }
+    editor_->setGeometry(cell);
 }
 
 void CCellEditorHost::setEditorText(QWidget* editor, const QString& text)

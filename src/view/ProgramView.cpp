@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,15 +39,26 @@ constexpr int FrequencyTextLimit = 9;
 constexpr int NameTextLimit = 8; // characters; the validator holds the name to 8 bytes
 constexpr int ToneListVisibleItems = 16;
 
-// "Courier" where the system has it, otherwise its fixed-pitch font, at the
-// size of the grid's own font.
+// The system's fixed-width font at the size of the grid's own font, with a
+// Chinese font behind it for the characters it lacks, so Latin and Chinese
+// names line up as one font.
 QFont channelNameFont(const QFont& base)
 {
-    QFont font(QStringLiteral("Courier"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    const auto fixed = std::find_if(chinese.begin(), chinese.end(),
+                                    [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
+    QStringList families{font.family()};
+    if (fixed != chinese.end())
+        families << *fixed;
+    else if (!chinese.isEmpty())
+        families << chinese.first();
+    font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(font).fixedPitch())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(base.pointSizeF());
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF());
+    else
+        font.setPixelSize(base.pixelSize());
     return font;
 }
 
