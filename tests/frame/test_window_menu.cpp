@@ -4,9 +4,11 @@
 #include "codeplug/ProgramDoc.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "view/MSFlexGrid.h"
 #include "view/ProgramView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +130,15 @@ TEST_F(WindowMenuTest, NextCyclesWithCtrlTabAndCtrlF6)
     EXPECT_EQ(frame->activeChildFrame(), b);
     next->trigger();
     EXPECT_EQ(frame->activeChildFrame(), c);
+
+    // The keys themselves, pressed in the channel grid.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    c->view()->grid()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(frame->activeChildFrame(), a);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(frame->activeChildFrame(), b);
 }
 
 TEST_F(WindowMenuTest, CascadeAndTileArrangeTheShownWindows)
