@@ -107,7 +107,16 @@ inline constexpr int VhfLimitBytes = 0x0FF0; // low/10, high/10, low%10 | high%1
 inline constexpr int UhfLimitBytes = 0x0FF3;
 inline constexpr Region SquelchTuningLevels{0x0FF6, 4};
 
+// Squelch levels and calibration values, adjusted for each radio: only the
+// service dialogs write here.
+inline constexpr Region CalibrationArea{0x0FA0, 48};
+constexpr bool isCalibrationByte(int offset)
+{
+    return offset >= CalibrationArea.offset && offset < CalibrationArea.end();
+}
+
 static_assert(ChannelTable.end() == UnusedAfterChannels.offset);
+static_assert(CalibrationArea.offset == SquelchLevels.offset && CalibrationArea.end() >= ParamAdjust.end());
 static_assert(channelOffset(LastChannel) + ChannelRecordSize == 0x0C18);
 static_assert(SquelchTuningLevels.end() <= RadioImage::Size);
 
