@@ -1,0 +1,29 @@
+#include "editors/TwoToneSheetDlg.h"
+
+#include "app/HelpContext.h"
+#include "editors/TwoToneDecodePage.h"
+#include "editors/TwoToneEncodePage.h"
+
+#include <QVBoxLayout>
+
+CTwoToneSheetDlg::CTwoToneSheetDlg(RadioImage& image, QWidget* parent)
+    : QDialog(parent)
+    , tabs_(new CSheetTabs(this))
+    , encode_(new CTwoToneEncodePage(image))
+    , decode_(new CTwoToneDecodeTabs(image))
+{
+    setWindowTitle(tr("2-Tone"));
+    helpcontext::setId(this, TemplateId);
+    tabs_->addPage(encode_, tr("Encode"));
+    tabs_->addPage(decode_, tr("Decode"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    resize(sizeHint().expandedTo(QSize(560, 420)));
+}
+
+void CTwoToneSheetDlg::done(int result)
+{
+    tabs_->storeCurrent();
+    QDialog::done(result);
+}
