@@ -107,7 +107,6 @@ inline constexpr int VhfLimitBytes = 0x0FF0; // low/10, high/10, low%10 | high%1
 inline constexpr int UhfLimitBytes = 0x0FF3;
 inline constexpr Region SquelchTuningLevels{0x0FF6, 4};
 
-<<<<<<< HEAD
 // Squelch levels and calibration values, adjusted for each radio: only the
 // service dialogs write here.
 inline constexpr Region CalibrationArea{0x0FA0, 48};
@@ -116,9 +115,6 @@ constexpr bool isCalibrationByte(int offset)
     return offset >= CalibrationArea.offset && offset < CalibrationArea.end();
 }
 
-static_assert(ChannelTable.end() == UnusedAfterChannels.offset);
-static_assert(CalibrationArea.offset == SquelchLevels.offset && CalibrationArea.end() >= ParamAdjust.end());
-=======
 // Bytes of the Optional Features block and its neighbours.
 namespace features {
 inline constexpr int Tot = 0x0C40;           // list index
@@ -134,7 +130,7 @@ inline constexpr Region LocalId{DtmfIdCode.offset, 7}; // first seven bytes of t
 
 static_assert(ChannelTable.end() == UnusedAfterChannels.offset);
 static_assert(features::ModeBits < OptionalFeatures.end());
->>>>>>> main
+static_assert(CalibrationArea.offset == SquelchLevels.offset && CalibrationArea.end() >= ParamAdjust.end());
 static_assert(channelOffset(LastChannel) + ChannelRecordSize == 0x0C18);
 static_assert(SquelchTuningLevels.end() <= RadioImage::Size);
 
