@@ -63,8 +63,9 @@ QString groupCodeText(std::uint8_t byte, bool chinese)
 {
     if (byte == GroupOff)
         return offText(chinese);
-    if (byte >= 0x21 && byte <= 0x7E)
-        return QString(QLatin1Char(static_cast<char>(byte)));
+    for (const char* c = GroupCharacters; *c; ++c)
+        if (byte == static_cast<std::uint8_t>(*c))
+            return QString(QLatin1Char(*c));
     return QStringLiteral("0x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
 }
 

@@ -31,8 +31,8 @@ void store(RadioImage& image, const Values& values);
 // The Group Code list: "Off" then A, B, C, D, *, #.
 QStringList groupCodeItems(bool chinese);
 std::uint8_t groupCodeByte(int item);
-// What the field shows for a stored byte: a list item's text, the byte's
-// printable character, or its value as "0x0E".
+// What the field shows for a stored byte: a list item's text, or for a byte
+// no item stands for its value as "0x0E".
 QString groupCodeText(std::uint8_t byte, bool chinese);
 
 // The Stun Type list: "Tx inhibit", "Transceiver inhibit".

@@ -4,6 +4,7 @@
 #include "app/ProgramState.h"
 #include "editors/CodeValidator.h"
 #include "editors/DtmfDecode.h"
+#include "editors/DtmfFields.h"
 #include "editors/FieldKeyFilter.h"
 
 #include <QCheckBox>
@@ -46,16 +47,21 @@ void showListText(QComboBox* list, const QString& text)
     list->setCurrentIndex(index);
 }
 
+QString label(const char* key)
+{
+    return dtmffields::decodeTable().field(QString::fromLatin1(key)).label.in(programState().chinese);
+}
+
 } // namespace
 
 CDtmfDecodePage::CDtmfDecodePage(RadioImage& image, QWidget* parent)
     : CSheetPage(image, TemplateId, parent)
     , idCode_(makeCodeEdit([](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; }, IdCodeId, this))
     , groupCode_(makeList(dtmfdecode::groupCodeItems(programState().chinese), GroupCodeId, this))
-    , stunActivation_(new QCheckBox(tr("Stun Activation"), this))
-    , stunCodeLabel_(new QLabel(tr("Stun Code"), this))
+    , stunActivation_(new QCheckBox(label("stunActivation"), this))
+    , stunCodeLabel_(new QLabel(label("stunCode"), this))
     , stunCode_(makeCodeEdit(fieldkeys::isDtmfCharacter, StunCodeId, this))
-    , stunTypeLabel_(new QLabel(tr("Stun Type"), this))
+    , stunTypeLabel_(new QLabel(label("stunType"), this))
     , stunType_(makeList(dtmfdecode::stunTypeItems(programState().chinese), StunTypeId, this))
 {
     helpcontext::setId(stunActivation_, StunActivationId);
@@ -66,8 +72,8 @@ CDtmfDecodePage::CDtmfDecodePage(RadioImage& image, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(tr("ID Code"), idCode_);
-    form->addRow(tr("Group Code"), groupCode_);
+    form->addRow(label("idCode"), idCode_);
+    form->addRow(label("groupCode"), groupCode_);
 
     auto* stun = new QGroupBox(tr("Stun"), this);
     helpcontext::setId(stun, StunGroupId);

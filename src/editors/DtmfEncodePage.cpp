@@ -1,7 +1,9 @@
 #include "editors/DtmfEncodePage.h"
 
 #include "app/HelpContext.h"
+#include "app/ProgramState.h"
 #include "editors/DtmfEncode.h"
+#include "editors/DtmfFields.h"
 #include "editors/FieldKeyFilter.h"
 #include "editors/RuleSpinBox.h"
 
@@ -25,6 +27,11 @@ CRuleSpinBox* makeField(Normalize normalize, Spin spin, int maxLength, int id, Q
     return box;
 }
 
+QString label(const char* key)
+{
+    return dtmffields::encodeTable().field(QString::fromLatin1(key)).label.in(programState().chinese);
+}
+
 } // namespace
 
 CDtmfEncodePage::CDtmfEncodePage(RadioImage& image, QWidget* parent)
@@ -33,16 +40,16 @@ CDtmfEncodePage::CDtmfEncodePage(RadioImage& image, QWidget* parent)
     , firstDelay_(makeField(dtmfencode::normalizeFirstDigitDelay, dtmfencode::spinFirstDigitDelay, 4, FirstDelayId, this))
     , firstTime_(makeField(dtmfencode::normalizeDigitTime, dtmfencode::spinDigitTime, 4, FirstTimeId, this))
     , starHashTime_(makeField(dtmfencode::normalizeDigitTime, dtmfencode::spinDigitTime, 4, StarHashTimeId, this))
-    , sideTone_(new QCheckBox(tr("SideTone"), this))
+    , sideTone_(new QCheckBox(label("sideTone"), this))
 {
     helpcontext::setId(sideTone_, SideToneId);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(tr("DTMF Speed(digit/s)"), speed_);
-    form->addRow(tr("First Digit Delay Time(ms)"), firstDelay_);
-    form->addRow(tr("First Digit Time(ms)"), firstTime_);
-    form->addRow(tr("* and # Digit Time(ms)"), starHashTime_);
+    form->addRow(label("speed"), speed_);
+    form->addRow(label("firstDigitDelay"), firstDelay_);
+    form->addRow(label("firstDigitTime"), firstTime_);
+    form->addRow(label("starHashDigitTime"), starHashTime_);
     form->addRow(QString(), sideTone_);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "editors/FeatureTables.h"
 
+#include "editors/DtmfFields.h"
+#include "editors/MskFields.h"
 #include "editors/OptionalFeaturesFields.h"
 
 namespace featuretables {
@@ -9,6 +11,10 @@ const std::vector<const fieldtable::Table*>& all()
     // One line per dialog.
     static const std::vector<const fieldtable::Table*> tables{
         &optionalfeatures::table(),
+        &dtmffields::encodeTable(),
+        &dtmffields::decodeTable(),
+        &dtmffields::callListTable(),
+        &mskfields::table(),
     };
     return tables;
 }

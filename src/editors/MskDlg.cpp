@@ -6,6 +6,7 @@
 #include "editors/EntryGrid.h"
 #include "editors/FieldKeyFilter.h"
 #include "editors/MskCodes.h"
+#include "editors/MskFields.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -48,7 +49,7 @@ CMskDlg::CMskDlg(RadioImage& image, QWidget* parent)
     idCode_->installEventFilter(this);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("ID Code"), idCode_);
+    form->addRow(mskfields::table().field(QStringLiteral("idCode")).label.in(programState().chinese), idCode_);
     auto* group = new QGroupBox(tr("Call List"), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(grid_);

@@ -4,6 +4,8 @@
 #include "editors/RuleSpinBox.h"
 #include "editors/TwoToneBlock.h"
 #include "editors/TwoToneFields.h"
+#include "editors/TwoToneReport.h"
+#include "app/ProgramState.h"
 
 #include <QFormLayout>
 #include <QTabBar>
@@ -11,6 +13,16 @@
 
 using namespace twotone;
 using namespace twotonefields;
+using twotonereport::Label;
+
+namespace {
+
+QString label(Label which)
+{
+    return twotonereport::text(which, programState().chinese);
+}
+
+} // namespace
 
 CTwoToneDecodePage::CTwoToneDecodePage(RadioImage& image, int entry, QWidget* parent)
     : CSheetPage(image, FirstTemplateId + entry - 1, parent)
@@ -24,12 +36,12 @@ CTwoToneDecodePage::CTwoToneDecodePage(RadioImage& image, int entry, QWidget* pa
 {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(tr("A Tone(HZ)"), aTone_);
-    form->addRow(tr("B Tone(HZ)"), bTone_);
-    form->addRow(tr("The first delay time(s)"), firstDelay_);
-    form->addRow(tr("The second delay time(s)"), secondDelay_);
-    form->addRow(tr("Interval time(s)"), interval_);
-    form->addRow(tr("Long tone delay time(s)"), longToneDelay_);
+    form->addRow(label(Label::ATone), aTone_);
+    form->addRow(label(Label::BTone), bTone_);
+    form->addRow(label(Label::FirstDelay), firstDelay_);
+    form->addRow(label(Label::SecondDelay), secondDelay_);
+    form->addRow(label(Label::Interval), interval_);
+    form->addRow(label(Label::LongToneDelay), longToneDelay_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -68,7 +80,7 @@ CTwoToneDecodeTabs::CTwoToneDecodeTabs(RadioImage& image, QWidget* parent)
     tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 56px; }"));
     tabs_->setUsesScrollButtons(true);
     for (int n = 1; n <= DecodeEntryCount; ++n)
-        tabs_->addPage(new CTwoToneDecodePage(image, n), QStringLiteral("2-Tone%1").arg(n));
+        tabs_->addPage(new CTwoToneDecodePage(image, n), twotonereport::entryTitle(n));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
 }

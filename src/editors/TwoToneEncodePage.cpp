@@ -7,6 +7,8 @@
 #include "editors/RuleSpinBox.h"
 #include "editors/TwoToneBlock.h"
 #include "editors/TwoToneFields.h"
+#include "editors/TwoToneReport.h"
+#include "app/ProgramState.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,6 +18,16 @@
 
 using namespace twotone;
 using namespace twotonefields;
+using twotonereport::Label;
+
+namespace {
+
+QString label(Label which)
+{
+    return twotonereport::text(which, programState().chinese);
+}
+
+} // namespace
 
 namespace {
 
@@ -24,7 +36,7 @@ CEntryGrid::Setup toneListSetup()
     const ProgramState& state = programState();
     CEntryGrid::Setup s;
     s.entries = ToneListCount;
-    s.titles = {state.text("Num", "编号"), state.text("Tone1 Fre", "音频1"), state.text("Tone2 Fre", "音频2")};
+    s.titles = {state.text("Num", "编号"), twotonereport::text(Label::Tone1, state.chinese), twotonereport::text(Label::Tone2, state.chinese)};
     s.widths = {0.51, 1.22, 1.22};
     s.maxLength = 6;
     s.validator = numberValidator();
@@ -53,7 +65,7 @@ CTwoToneEncodePage::CTwoToneEncodePage(RadioImage& image, QWidget* parent)
     , longToneDelay_(makeField(DelayField, 4, LongToneDelayId, this))
     , toneInterval_(makeField(IntervalField, 3, ToneIntervalId, this))
     , txRiseDelay_(makeField(TxRiseField, 4, TxRiseDelayId, this))
-    , shortBeep_(new QCheckBox(tr("Short beep tone"), this))
+    , shortBeep_(new QCheckBox(label(Label::ShortBeep), this))
     , toneList_(new CEntryGrid(toneListSetup(), this))
 {
     helpcontext::setId(shortBeep_, ShortBeepId);
@@ -62,11 +74,11 @@ CTwoToneEncodePage::CTwoToneEncodePage(RadioImage& image, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(tr("The first delay time(s)"), firstDelay_);
-    form->addRow(tr("The second delay time(s)"), secondDelay_);
-    form->addRow(tr("Long tone delay time(s)"), longToneDelay_);
-    form->addRow(tr("Tone interval time(ms)"), toneInterval_);
-    form->addRow(tr("Tx rise delay time(ms)"), txRiseDelay_);
+    form->addRow(label(Label::FirstDelay), firstDelay_);
+    form->addRow(label(Label::SecondDelay), secondDelay_);
+    form->addRow(label(Label::LongToneDelay), longToneDelay_);
+    form->addRow(label(Label::ToneInterval), toneInterval_);
+    form->addRow(label(Label::TxRiseDelay), txRiseDelay_);
     form->addRow(QString(), shortBeep_);
 
     auto* fields = new QVBoxLayout;

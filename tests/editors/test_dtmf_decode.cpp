@@ -77,6 +77,7 @@ TEST(DtmfDecodeLists, GroupCodeTextsAndBytes)
     EXPECT_EQ(dtmfdecode::groupCodeText('C', false), QStringLiteral("C"));
     // A byte no item stands for shows as what it is and matches no item.
     EXPECT_EQ(dtmfdecode::groupCodeText(0x0E, false), QStringLiteral("0x0E"));
+    EXPECT_EQ(dtmfdecode::groupCodeText('E', false), QStringLiteral("0x45"));
     EXPECT_EQ(dtmfdecode::findListItem(items, dtmfdecode::groupCodeText(0x0E, false)), -1);
 }
 
