@@ -2,7 +2,10 @@
 
 #include "app/CommandIds.h"
 #include "codeplug/ProgramDoc.h"
+#include "editors/DtmfSheetDlg.h"
+#include "editors/MskDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
+#include "editors/TwoToneSheetDlg.h"
 
 #include <QHash>
 
@@ -22,6 +25,8 @@ const QHash<int, Opener>& openers()
     // One line per dialog: command id -> opener.
     static const QHash<int, Opener> table{
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Msk, &CMskDlg::openOn},
+        {Cmd::TwoTone, &CTwoToneSheetDlg::openOn},
     };
     return table;
 }
@@ -41,6 +46,12 @@ bool run(int commandId, QWidget* frame, CProgramDoc* document)
     if (document)
         opener(frame, *document);
     return true;
+}
+
+void openDtmfSheet(QWidget* frame, CProgramDoc* document)
+{
+    if (document)
+        CDtmfSheetDlg::openOn(frame, *document);
 }
 
 bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit)

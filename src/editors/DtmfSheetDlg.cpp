@@ -1,6 +1,7 @@
 #include "editors/DtmfSheetDlg.h"
 
 #include "app/CommandIds.h"
+#include "app/FeatureCommands.h"
 #include "app/HelpContext.h"
 #include "editors/DtmfCallListPage.h"
 #include "editors/DtmfDecodePage.h"
@@ -33,4 +34,13 @@ void CDtmfSheetDlg::done(int result)
     // The close box (and Esc, where a page lets it through) ends here.
     tabs_->storeCurrent();
     QDialog::done(result);
+}
+
+void CDtmfSheetDlg::openOn(QWidget* frame, CProgramDoc& document)
+{
+    featurecommands::editActiveImage(&document, [frame](RadioImage& image) {
+        CDtmfSheetDlg dialog(image, frame);
+        dialog.exec();
+        return true; // the pages stored their edits as they went
+    });
 }

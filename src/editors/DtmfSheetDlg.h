@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class CProgramDoc;
+
 class CDtmfCallListPage;
 class CDtmfDecodePage;
 class CDtmfEncodePage;
@@ -23,6 +25,10 @@ public:
     CDtmfCallListPage* callListPage() const { return callList_; }
 
     void done(int result) override;
+
+    // Runs a dialog built afresh on the document's image; what it stores
+    // reaches the document (marked modified) when a byte changed.
+    static void openOn(QWidget* frame, CProgramDoc& document);
 
 private:
     CSheetTabs* tabs_;

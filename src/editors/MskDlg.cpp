@@ -1,5 +1,6 @@
 #include "editors/MskDlg.h"
 
+#include "app/FeatureCommands.h"
 #include "app/HelpContext.h"
 #include "app/ProgramState.h"
 #include "editors/CodeValidator.h"
@@ -90,4 +91,12 @@ void CMskDlg::accept()
         v.callList[static_cast<std::size_t>(n - 1)] = grid_->text(n, 1);
     mskcodes::store(image_, v);
     QDialog::accept();
+}
+
+void CMskDlg::openOn(QWidget* frame, CProgramDoc& document)
+{
+    featurecommands::editActiveImage(&document, [frame](RadioImage& image) {
+        CMskDlg dialog(image, frame);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }

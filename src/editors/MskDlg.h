@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class CProgramDoc;
+
 class CEntryGrid;
 class QLineEdit;
 
@@ -22,6 +24,10 @@ public:
     CEntryGrid* callList() const { return grid_; }
 
     void accept() override;
+
+    // Runs a dialog built afresh on the document's image; OK with a changed
+    // byte updates the document and marks it modified.
+    static void openOn(QWidget* frame, CProgramDoc& document);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

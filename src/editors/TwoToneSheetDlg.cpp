@@ -1,5 +1,6 @@
 #include "editors/TwoToneSheetDlg.h"
 
+#include "app/FeatureCommands.h"
 #include "app/HelpContext.h"
 #include "editors/TwoToneDecodePage.h"
 #include "editors/TwoToneEncodePage.h"
@@ -26,4 +27,13 @@ void CTwoToneSheetDlg::done(int result)
 {
     tabs_->storeCurrent();
     QDialog::done(result);
+}
+
+void CTwoToneSheetDlg::openOn(QWidget* frame, CProgramDoc& document)
+{
+    featurecommands::editActiveImage(&document, [frame](RadioImage& image) {
+        CTwoToneSheetDlg dialog(image, frame);
+        dialog.exec();
+        return true; // the pages stored their edits as they went
+    });
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class CProgramDoc;
+
 class CSheetTabs;
 class CTwoToneDecodeTabs;
 class CTwoToneEncodePage;
@@ -24,6 +26,10 @@ public:
     CTwoToneDecodeTabs* decodeSide() const { return decode_; }
 
     void done(int result) override;
+
+    // Runs a dialog built afresh on the document's image; what it stores
+    // reaches the document (marked modified) when a byte changed.
+    static void openOn(QWidget* frame, CProgramDoc& document);
 
 private:
     CSheetTabs* tabs_;
