@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -42,6 +43,9 @@ CEntryGrid::CEntryGrid(const Setup& setup, QWidget* parent)
     }
     for (int k = 1; k <= setup.entries; ++k)
         grid_->setTextMatrix(k, 0, QString::number(k));
+    for (int c = 1; c < cols; ++c)
+        if (QTableWidgetItem* title = grid_->horizontalHeaderItem(c - 1))
+            title->setTextAlignment(Qt::AlignCenter);
     grid_->setRelativeColWidths(setup.widths);
 
     editor_->setMaxLength(setup.maxLength);

@@ -12,6 +12,8 @@ CRuleSpinBox::CRuleSpinBox(LeaveRule leave, SpinRule spin, int maxLength, QWidge
     , typingLimit_(maxLength)
 {
     lineEdit()->setMaxLength(maxLength);
+    // Wide enough for the longest value, not for the whole page.
+    setMaximumWidth(fontMetrics().horizontalAdvance(QString(10, u'0')) + 40);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(false);
     connect(this, &QAbstractSpinBox::editingFinished, this, &CRuleSpinBox::normalize);

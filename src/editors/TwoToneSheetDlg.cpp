@@ -20,7 +20,7 @@ CTwoToneSheetDlg::CTwoToneSheetDlg(RadioImage& image, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    resize(sizeHint().expandedTo(QSize(560, 420)));
+    resize(sizeHint().expandedTo(QSize(680, 440)));
 }
 
 void CTwoToneSheetDlg::done(int result)
