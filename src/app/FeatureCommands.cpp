@@ -4,6 +4,8 @@
 #include "codeplug/ProgramDoc.h"
 #include "editors/DtmfSheetDlg.h"
 #include "editors/MskDlg.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
 #include "editors/TwoToneSheetDlg.h"
 
@@ -27,6 +29,8 @@ const QHash<int, Opener>& openers()
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
         {Cmd::Msk, &CMskDlg::openOn},
         {Cmd::TwoTone, &CTwoToneSheetDlg::openOn},
+        {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
+        {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
     };
     return table;
 }

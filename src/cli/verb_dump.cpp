@@ -1,6 +1,6 @@
 // radioprog-cli dump FILE: the channel table of a .dat image as text, with
 // the same texts the channel grid shows, followed by the band limits and the
-// fields of the feature dialogs ("Dialog / Field: value", as they show them).
+// fields of the feature dialogs.
 
 #include "cli/CliVerb.h"
 #include "codeplug/ChannelTable.h"
@@ -8,7 +8,6 @@
 #include "codeplug/FrequencyCodec.h"
 #include "codeplug/ImageLayout.h"
 #include "editors/FeatureReport.h"
-#include "editors/TwoToneReport.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -116,9 +115,12 @@ int dump(const QStringList& args)
     for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel)
         rows.push_back(rowCells(channel, table.rows[static_cast<std::size_t>(channel - 1)]));
 
-    const QStringList features = featurereport::lines(image, chinese) + twotonereport::lines(image, chinese);
-    const QByteArray text =
-        (formatTable(rows) + formatLimits(table.limits, chinese) + features.join(u'\n') + u'\n').toUtf8();
+    // Then the feature dialogs' fields, "Dialog / Field: value", as the
+    // dialogs show them.
+    QString features;
+    for (const QString& line : featurereport::lines(image, chinese))
+        features += line + u'\n';
+    const QByteArray text = (formatTable(rows) + formatLimits(table.limits, chinese) + features).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
 }

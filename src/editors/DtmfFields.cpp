@@ -11,10 +11,8 @@ using namespace fieldtable;
 
 constexpr const char* DtmfCharacters = "0123456789ABCD*#";
 
-Text dialogTitle()
-{
-    return text("DTMF", "DTMF");
-}
+// The tab dialog's title with the page's: the Edit menu's DTMF dialog is
+// called "DTMF" too and names some of the same fields.
 
 // A digit time as the page shows it: the low five bits times 50 ms.
 Field timeField(const char* key, Text label, int controlId, int address)
@@ -27,7 +25,7 @@ Table buildEncode()
     const int speed = layout::DtmfEncodeSettings.offset;
     Table t;
     t.key = QStringLiteral("dtmfEncode");
-    t.title = dialogTitle();
+    t.title = text("DTMF Encode", "DTMF 编码");
     t.templateId = 143;
     t.fields = {
         listField("speed", text("DTMF Speed(digit/s)", "DTMF速率(码/秒)"), 1084, speed, 0, 2,
@@ -49,7 +47,7 @@ Table buildDecode()
 
     Table t;
     t.key = QStringLiteral("dtmfDecode");
-    t.title = dialogTitle();
+    t.title = text("DTMF Decode", "DTMF 解码");
     t.templateId = 144;
     t.fields = {
         textField("idCode", text("ID Code", "ID码"), 1080, layout::DtmfIdCode.offset, dtmfdecode::CodeLength, "", true),
@@ -67,7 +65,7 @@ Table buildCallList()
 {
     Table t;
     t.key = QStringLiteral("dtmfCallList");
-    t.title = dialogTitle();
+    t.title = text("DTMF CallList", "DTMF 呼叫列表");
     t.templateId = 142;
     for (int k = 1; k <= dtmfcalllist::EntryCount; ++k) {
         const QByteArray key = "callList" + QByteArray::number(k);

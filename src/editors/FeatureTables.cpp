@@ -2,6 +2,8 @@
 
 #include "editors/DtmfFields.h"
 #include "editors/MskFields.h"
+#include "editors/DtmfPttIdFields.h"
+#include "editors/KeyAssignFields.h"
 #include "editors/OptionalFeaturesFields.h"
 
 namespace featuretables {
@@ -15,6 +17,8 @@ const std::vector<const fieldtable::Table*>& all()
         &dtmffields::decodeTable(),
         &dtmffields::callListTable(),
         &mskfields::table(),
+        &dtmfpttid::table(),
+        &keyassign::table(),
     };
     return tables;
 }
