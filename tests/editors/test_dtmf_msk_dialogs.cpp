@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "../codeplug/CodecTestHelpers.h"
 
+#include "app/HelpContext.h"
 #include "codeplug/NewImage.h"
 #include "editors/DtmfCallListPage.h"
 #include "editors/DtmfDecodePage.h"
@@ -226,4 +227,17 @@ TEST(MskDlg, OnlyHexKeysWorkAndEnterOrEscDoNotEndIt)
     id->setFocus();
     EXPECT_FALSE(dlg.callList()->editor()->isVisible());
     EXPECT_EQ(dlg.callList()->text(1), "A1");
+}
+
+TEST(DtmfSheetDlg, ControlsCarryTheirHelpIds)
+{
+    RadioImage image = makeDefaultImage();
+    CDtmfSheetDlg dtmf(image);
+    EXPECT_EQ(helpcontext::idFor(dtmf.encodePage()->speed()), 1084);
+    EXPECT_EQ(helpcontext::idFor(dtmf.decodePage()->stunCode()), 1082);
+    EXPECT_EQ(helpcontext::idFor(dtmf.decodePage()->groupCode()), 1081);
+    EXPECT_EQ(helpcontext::idFor(dtmf.callListPage()->entries()->editor()), 142);
+    CMskDlg msk(image);
+    EXPECT_EQ(helpcontext::idFor(msk.idCode()), 1048);
+    EXPECT_EQ(helpcontext::idFor(msk.callList()->editor()), 1349);
 }

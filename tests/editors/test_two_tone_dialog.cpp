@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "../codeplug/CodecTestHelpers.h"
 
+#include "app/HelpContext.h"
 #include "codeplug/NewImage.h"
 #include "editors/EntryGrid.h"
 #include "editors/RuleSpinBox.h"
@@ -138,4 +139,15 @@ TEST(TwoToneSheetDlg, ValuesShownAsStoredGoBackUnchanged)
     EXPECT_EQ(bytes(image, 0x0EC0, 1), "00");
     EXPECT_EQ(bytes(image, 0x0E80, 8), bytes(before, 0x0E80, 8));
     EXPECT_EQ(bytes(image, 0x0E00, 2), "00 05");
+}
+
+TEST(TwoToneSheetDlg, ControlsCarryTheirHelpIds)
+{
+    RadioImage image = makeDefaultImage();
+    CTwoToneSheetDlg dlg(image);
+    EXPECT_EQ(helpcontext::idFor(dlg.encodePage()->txRiseDelay()), 1054);
+    EXPECT_EQ(helpcontext::idFor(dlg.encodePage()->toneList()->editor()), 1060);
+    EXPECT_EQ(helpcontext::idFor(dlg.decodeSide()->entryPage(3)->aTone()), 1037);
+    EXPECT_EQ(helpcontext::idFor(dlg.decodeSide()->entryPage(3)), 149);
+    EXPECT_EQ(helpcontext::idFor(dlg.tabs()), 155);
 }
