@@ -10,6 +10,12 @@
 #include "app/LanguageDlg.h"
 #include "app/ProgramState.h"
 #include "codeplug/ProgramDoc.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/DtmfSheetDlg.h"
+#include "editors/KeyAssignDlg.h"
+#include "editors/MskDlg.h"
+#include "editors/OptionalFeaturesDlg.h"
+#include "editors/TwoToneSheetDlg.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "link/PortSettingDlg.h"
@@ -106,6 +112,21 @@ protected:
         addWidgetIds(&progress, &ids, "progress window");
         CPortSettingDlg port(PortMap(), 1, [](const QString&) { return false; }, &frame);
         addWidgetIds(&port, &ids, "Port Setting");
+
+        // The feature editors, all their pages included.
+        RadioImage image = doc->image();
+        COptionalFeaturesDlg optional(&frame);
+        addWidgetIds(&optional, &ids, "Optional Features");
+        CDtmfPttIdDlg pttId(&frame);
+        addWidgetIds(&pttId, &ids, "DTMF PTT ID");
+        CKeyAssignDlg keys(&frame);
+        addWidgetIds(&keys, &ids, "Key Assignment");
+        CDtmfSheetDlg dtmf(image, &frame);
+        addWidgetIds(&dtmf, &ids, "DTMF");
+        CMskDlg msk(image, &frame);
+        addWidgetIds(&msk, &ids, "MSK");
+        CTwoToneSheetDlg twoTone(image, &frame);
+        addWidgetIds(&twoTone, &ids, "2-Tone");
         return ids;
     }
 };
