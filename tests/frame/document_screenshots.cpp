@@ -2,6 +2,7 @@
 // by eye: document_screenshots <output folder>. Shows the Window menu and
 // titles, a maximized document with the current cell, the name column's
 // font, the out-of-range message, a load failure and Qt's own file dialog.
+// Uses the bundles beside the program in the build's bin folder.
 #include "app/ProgramState.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/FrequencyCodec.h"
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
     renderLanguage(false, binDir, out);
     renderLanguage(true, binDir, out);
     return 0;

@@ -145,7 +145,7 @@ TEST(ChannelCommit, OtherColumnsStayEmptyOnEmptyRow)
 
 TEST(ChannelColumns, TitlesAndRows)
 {
-    EXPECT_EQ(columnTitle(Name, false), "Chnnel Name");
+    EXPECT_EQ(columnTitle(Name, false), "Channel Name");
     EXPECT_EQ(columnTitle(Bandwidth, false), " W/N ");
     EXPECT_EQ(columnTitle(EncodeTone, true), "QT/DQT编码");
     EXPECT_EQ(rowTitle(1), "1");

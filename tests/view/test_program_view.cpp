@@ -454,7 +454,7 @@ TEST_F(ViewTest, ShowsItsTextsInTheCurrentLanguage)
         const char* none;
         const char* high;
     };
-    for (const Language& language : {Language{false, "Channel Information[*]", "Chnnel Name", "None", "High"},
+    for (const Language& language : {Language{false, "Channel Information[*]", "Channel Name", "None", "High"},
                                       Language{true, "信道信息[*]", "信道名字", "无", "高"}}) {
         programState().chinese = language.chinese;
         doc = std::make_unique<CProgramDoc>();
