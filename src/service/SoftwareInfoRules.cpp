@@ -1,5 +1,7 @@
 #include "service/SoftwareInfoRules.h"
 
+#include "codeplug/BandLimitsCodec.h"
+#include "codeplug/ChannelTable.h"
 #include "codeplug/ImageLayout.h"
 #include "link/RadioFrames.h"
 
@@ -107,6 +109,17 @@ BandLimits bandLimitsOf(const Form& form)
 {
     return {form.limits[LowFreq1] * TenHzPerMHz, form.limits[HighFreq1] * TenHzPerMHz, form.limits[LowFreq2] * TenHzPerMHz,
             form.limits[HighFreq2] * TenHzPerMHz};
+}
+
+std::vector<int> channelsDropped(const RadioImage& image, const BandLimits& newLimits)
+{
+    const BandLimits current = decodeBandLimits(image);
+    std::vector<int> dropped;
+    for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel) {
+        if (!decodeChannelRow(image, channel, false, current).isEmpty() && decodeChannelRow(image, channel, false, newLimits).isEmpty())
+            dropped.push_back(channel);
+    }
+    return dropped;
 }
 
 } // namespace softwareinfo

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 // The rules of Software Information: the radio's section (V or U) and its
 // four band limits in whole MHz, kept at 0x0FD0..0x0FDB and 0x0FF0..0x0FF5.
@@ -49,5 +50,9 @@ void store(const Form& form, RadioImage& image);
 
 // The band limits (10 Hz units) the form's values give.
 BandLimits bandLimitsOf(const Form& form);
+
+// Channels (1 .. 129) the grid shows under the image's current limits that
+// the new limits would drop (their Rx lies in neither new band).
+std::vector<int> channelsDropped(const RadioImage& image, const BandLimits& newLimits);
 
 } // namespace softwareinfo
