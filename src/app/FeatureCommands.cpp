@@ -1,6 +1,7 @@
 #include "app/FeatureCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/ServiceCommands.h"
 #include "codeplug/ProgramDoc.h"
 #include "editors/OptionalFeaturesDlg.h"
 
@@ -22,6 +23,10 @@ const QHash<int, Opener>& openers()
     // One line per dialog: command id -> opener.
     static const QHash<int, Opener> table{
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Stun, &servicecommands::openStunKill},
+        {Cmd::ParamAdjust, &servicecommands::openParamAdjust},
+        {Cmd::SqlTuning, &servicecommands::openSqlTuning},
+        {Cmd::SoftwareInfo, &servicecommands::openSoftwareInfo},
     };
     return table;
 }

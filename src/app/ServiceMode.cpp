@@ -1,14 +1,9 @@
 #include "app/ServiceMode.h"
 
-#include "app/CommandIds.h"
 #include "app/PasswordDlg.h"
 #include "app/ProgramState.h"
-#include "editors/StunKillDlg.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
-#include "service/ParamAdjustDlg.h"
-#include "service/SoftwareInfoDlg.h"
-#include "service/SqlTuningDlg.h"
 #include "view/ProgramView.h"
 
 #include <QAbstractButton>
@@ -33,7 +28,6 @@ ServiceMode::ServiceMode(CMainFrame* frame)
     , frame_(frame)
 {
     qApp->installEventFilter(this);
-    installCommands();
 }
 
 ServiceMode::~ServiceMode()
@@ -73,51 +67,4 @@ void ServiceMode::onServiceKey(CProgramView* view)
             child->view()->enterServiceMode();
     }
     frame_->addServiceMenuItems();
-}
-
-void ServiceMode::installCommands()
-{
-    frame_->setCommandHandler(Cmd::ParamAdjust, [this] { runGuarded(&ServiceMode::runParamAdjust); });
-    frame_->setCommandHandler(Cmd::Stun, [this] { runGuarded(&ServiceMode::runStunKill); });
-    frame_->setCommandHandler(Cmd::SqlTuning, [this] { runSqlTuning(); });
-    frame_->setCommandHandler(Cmd::SoftwareInfo, [this] { runSoftwareInfo(); });
-}
-
-void ServiceMode::runGuarded(void (ServiceMode::*dialog)())
-{
-    if (!frame_->activeChildFrame() || !CPasswordDlg::ask(frame_))
-        return;
-    (this->*dialog)();
-}
-
-void ServiceMode::runParamAdjust()
-{
-    if (CChildFrame* child = frame_->activeChildFrame(); child && child->document()) {
-        CParamAdjustDlg dialog(child->document(), frame_);
-        dialog.exec();
-    }
-}
-
-void ServiceMode::runSqlTuning()
-{
-    if (CChildFrame* child = frame_->activeChildFrame(); child && child->document()) {
-        CSqlTuningDlg dialog(child->document(), frame_);
-        dialog.exec();
-    }
-}
-
-void ServiceMode::runSoftwareInfo()
-{
-    if (CChildFrame* child = frame_->activeChildFrame(); child && child->document()) {
-        CSoftwareInfoDlg dialog(child->document(), frame_);
-        dialog.exec();
-    }
-}
-
-void ServiceMode::runStunKill()
-{
-    if (CChildFrame* child = frame_->activeChildFrame(); child && child->document()) {
-        CStunKillDlg dialog(child->document(), frame_);
-        dialog.exec();
-    }
 }

@@ -1,6 +1,7 @@
 #include "editors/FeatureTables.h"
 
 #include "editors/OptionalFeaturesFields.h"
+#include "editors/StunKillFields.h"
 
 namespace featuretables {
 
@@ -9,6 +10,7 @@ const std::vector<const fieldtable::Table*>& all()
     // One line per dialog.
     static const std::vector<const fieldtable::Table*> tables{
         &optionalfeatures::table(),
+        &stunkill::table(),
     };
     return tables;
 }

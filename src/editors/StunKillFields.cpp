@@ -1,73 +1,34 @@
 #include "editors/StunKillFields.h"
 
+#include "codeplug/ImageLayout.h"
 
 namespace stunkill {
-
 namespace {
 
-QString loadCode(const RadioImage& image, int address)
-{
-    QString code;
-    for (int i = 0; i < CodeLength; ++i) {
-        const QChar c = QChar::fromLatin1(static_cast<char>(image[address + i]));
-        if (!isDtmfCharacter(c))
-            break;
-        code += c;
-    }
-    return code;
-}
+using namespace fieldtable;
 
-void storeCode(const QString& code, int address, RadioImage& image)
+Table build()
 {
-    image.fill(address, CodeLength, 0xFF);
-    const QString filtered = filteredCode(code);
-    for (int i = 0; i < filtered.size(); ++i)
-        image[address + i] = static_cast<std::uint8_t>(filtered[i].toLatin1());
+    Table t;
+    t.key = QStringLiteral("stunKill");
+    t.title = text("Stun/Kill", "遥毙");
+    t.templateId = TemplateId;
+    t.fields = {
+        listField("stunType", text("Stun Type", "遥毙类型"), 1116, layout::FunctionBitsB, 6, 1,
+                  {item("Kill", "遥毙", 0), item("Stun", "遥晕", 1)}),
+        textField("stunCode", text("Stun/Kill Code", "遥毙码"), 1135, layout::StunCode.offset, CodeLength, DtmfCharacters, true),
+        textField("reviveCode", text("Remove Stun/Kill code", "解除遥毙码"), 1153, layout::ReviveCode.offset, CodeLength,
+                  DtmfCharacters, true),
+    };
+    return t;
 }
 
 } // namespace
 
-bool isDtmfCharacter(QChar c)
+const fieldtable::Table& table()
 {
-    return QStringLiteral("0123456789ABCD*#").contains(c.toUpper());
-}
-
-QString filteredCode(const QString& typed)
-{
-    QString code;
-    for (QChar c : typed) {
-        if (code.size() == CodeLength)
-            break;
-        if (isDtmfCharacter(c))
-            code += c.toUpper();
-    }
-    return code;
-}
-
-Fields load(const RadioImage& image)
-{
-    Fields fields;
-    fields.type = (image[TypeAddress] & TypeBit) ? StunType::Stun : StunType::Kill;
-    fields.stunCode = loadCode(image, StunCodeAddress);
-    fields.reviveCode = loadCode(image, ReviveCodeAddress);
-    return fields;
-}
-
-void store(const Fields& fields, RadioImage& image)
-{
-    if (fields.type == StunType::Stun)
-        image[TypeAddress] |= TypeBit;
-    else
-        image[TypeAddress] &= static_cast<std::uint8_t>(~TypeBit);
-    storeCode(fields.stunCode, StunCodeAddress, image);
-    storeCode(fields.reviveCode, ReviveCodeAddress, image);
-}
-
-QString typeText(StunType type, bool chinese)
-{
-    if (type == StunType::Stun)
-        return QString::fromUtf8(chinese ? "遥晕" : "Stun");
-    return QString::fromUtf8(chinese ? "遥毙" : "Kill");
+    static const fieldtable::Table t = build();
+    return t;
 }
 
 } // namespace stunkill

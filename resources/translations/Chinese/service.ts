@@ -191,25 +191,5 @@
         <source>DTMF</source>
         <translation>DTMF</translation>
     </message>
-    <message>
-        <source>Stun Type</source>
-        <translation>遥毙类型</translation>
-    </message>
-    <message>
-        <source>Stun/Kill Code</source>
-        <translation>遥毙码</translation>
-    </message>
-    <message>
-        <source>Remove Stun/Kill code</source>
-        <translation>解除遥毙码</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
 </context>
 </TS>

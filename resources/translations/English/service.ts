@@ -191,25 +191,5 @@
         <source>DTMF</source>
         <translation>DTMF</translation>
     </message>
-    <message>
-        <source>Stun Type</source>
-        <translation>Stun Type</translation>
-    </message>
-    <message>
-        <source>Stun/Kill Code</source>
-        <translation>Stun/Kill Code</translation>
-    </message>
-    <message>
-        <source>Remove Stun/Kill code</source>
-        <translation>Remove Stun/Kill code</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 </TS>
