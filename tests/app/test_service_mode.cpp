@@ -9,12 +9,14 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "service/ParamAdjustDlg.h"
+#include "service/SoftwareInfoDlg.h"
 #include "view/MSFlexGrid.h"
 #include "view/ProgramView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,4 +189,27 @@ TEST_F(ServiceModeTest, EnableSqlWithoutServiceModeIsKeptAndSavedBackUnchanged)
     QFile ini(dir_.filePath("Program.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), iniText_);
+}
+
+TEST_F(ServiceModeTest, SoftwareInfoOkDecodesTheGridWithTheNewBand)
+{
+    EXPECT_EQ(view()->bandLimits().vhfLow, 13600000);
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CSoftwareInfoDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        closer.stop();
+        dialog->sectionList()->setCurrentIndex(1);
+        dialog->tryAccept();
+    });
+    closer.start();
+    app_->mainFrame()->routeCommand(Cmd::SoftwareInfo);
+    const BandLimits uhf{40000000, 48000000, 40000000, 48000000};
+    EXPECT_EQ(view()->bandLimits(), uhf);
+    EXPECT_EQ(programState().bandLimits, uhf);
+    EXPECT_EQ(app_->activeDocument()->image()[0x0FD1], 2);
+    EXPECT_TRUE(app_->activeDocument()->isModified());
+    EXPECT_FALSE(programState().newDocument);
 }
