@@ -38,14 +38,14 @@ int gridAddress(int row, int col)
 const std::array<ComboSpec, ComboCount>& combos()
 {
     static const std::array<ComboSpec, ComboCount> specs = {{
-        {1015, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Sql detect set low"), 0x0FB5, 0, 255, 219, false},
-        {1020, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Sql detect set high"), 0x0FB6, 0, 127, 14, false},
-        {1008, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic input gain (ana)"), 0x0FC7, 0, 31, 5, false},
-        {1009, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic input gain (digit)"), 0x0FC8, 0, 127, 45, false},
-        {1010, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic amp gain"), 0x0FC9, 0, 15, 6, false},
-        {1011, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Max amp offset"), 0x0FCA, 30, 150, 43, true},
-        {1012, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Tone amp offset (ana)"), 0x0FCC, 5, 30, 13, false},
-        {1013, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Tone amp offset (digit)"), 0x0FCD, 5, 30, 10, false},
+        {1015, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Sql detect set low"), "静噪检测设定 低", 0x0FB5, 0, 255, 219, false},
+        {1020, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Sql detect set high"), "静噪检测设定 高", 0x0FB6, 0, 127, 14, false},
+        {1008, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic input gain (ana)"), "话筒输入增益 (模拟)", 0x0FC7, 0, 31, 5, false},
+        {1009, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic input gain (digit)"), "话筒输入增益 (数字)", 0x0FC8, 0, 127, 45, false},
+        {1010, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic amp gain"), "话筒放大增益", 0x0FC9, 0, 15, 6, false},
+        {1011, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Max amp offset"), "最大调制偏移", 0x0FCA, 30, 150, 43, true},
+        {1012, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Tone amp offset (ana)"), "信令调制偏移 (模拟)", 0x0FCC, 5, 30, 13, false},
+        {1013, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Tone amp offset (digit)"), "信令调制偏移 (数字)", 0x0FCD, 5, 30, 10, false},
     }};
     return specs;
 }

@@ -19,6 +19,7 @@ enum Combo { SqlDetectLow, SqlDetectHigh, MicGainAna, MicGainDigit, MicAmpGain, 
 struct ComboSpec {
     int controlId;
     const char* label; // English source text (context CParamAdjustDlg)
+    const char* chineseLabel;
     int address;
     int minimum;
     int maximum;

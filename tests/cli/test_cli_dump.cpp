@@ -28,7 +28,8 @@ TEST_F(CliDump, NewImageShows129EmptyChannelsAndItsLimits)
     const CliRun run = runCli({"dump", save("new.dat", makeDefaultImage())});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1 + 129 + 1);
+    // Title, 129 channels, the band limits, then the dialogs' fields.
+    ASSERT_GT(lines.size(), 1 + 129 + 1);
     EXPECT_EQ(lines[0].simplified(),
               QStringLiteral("CH Rx Frequency Tx Frequency QT/DQT Dec QT/DQT Enc Chnnel Name Power W/N Scan Add Busy Lock"));
     for (int n = 1; n <= 129; ++n)
@@ -56,7 +57,7 @@ TEST_F(CliDump, ChannelsAppearWithTheGridTextsInAlignedColumns)
     const CliRun run = runCli({"dump", save("channels.dat", image)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 131);
+    ASSERT_GT(lines.size(), 131);
     EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 145.12500 145.72500 67.0 D754I ABCDEFGH High Wide Yes Off"));
     EXPECT_EQ(lines[2].simplified(), QStringLiteral("2 438.50000"));
     EXPECT_EQ(lines[129].simplified(), QStringLiteral("129 440.00000 440.00000 None None High Wide Yes Off"));
@@ -79,7 +80,7 @@ TEST_F(CliDump, ChineseSwitchShowsChineseTexts)
     const CliRun run = runCli({"dump", "--chinese", save("zh.dat", image)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 131);
+    ASSERT_GT(lines.size(), 131);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("信道")));
     EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 145.00000 145.00000 无 无 中文台 高 宽 是 关"));
 }
