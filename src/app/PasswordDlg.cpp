@@ -1,5 +1,6 @@
 #include "app/PasswordDlg.h"
 
+#include "app/HelpContext.h"
 #include "app/ServicePassword.h"
 
 #include <QDialogButtonBox>
@@ -26,7 +27,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent)
     setWindowTitle(tr("Password"));
     edit_->setEchoMode(QLineEdit::Password);
     edit_->setMaxLength(servicepassword::MaxEntryLength);
-    edit_->setProperty("controlId", PasswordEditId);
+    helpcontext::setId(edit_, PasswordEditId);
     edit_->setMinimumWidth(edit_->fontMetrics().averageCharWidth() * 20);
 
     auto* form = new QFormLayout;

@@ -1,5 +1,6 @@
 #include "service/ParamAdjustDlg.h"
 
+#include "app/HelpContext.h"
 #include "app/ProgramState.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/ServiceBackup.h"
@@ -45,8 +46,8 @@ CParamAdjustDlg::CParamAdjustDlg(CProgramDoc* document, QWidget* parent)
     QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
-    read_->setProperty("controlId", int(ReadId));
-    write_->setProperty("controlId", int(WriteId));
+    helpcontext::setId(read_, int(ReadId));
+    helpcontext::setId(write_, int(WriteId));
     connect(read_, &QPushButton::clicked, this, &CParamAdjustDlg::onRead);
     connect(write_, &QPushButton::clicked, this, &CParamAdjustDlg::onWrite);
     connect(ok, &QPushButton::clicked, this, &CParamAdjustDlg::onOk);
@@ -65,7 +66,7 @@ void CParamAdjustDlg::buildGrid()
 {
     using namespace paramadjust;
     grid_ = std::make_unique<ServiceGrid>(this, GridRows + 1, GridCols + 1, EditorId);
-    grid_->grid()->setProperty("controlId", int(GridId));
+    helpcontext::setId(grid_->grid(), int(GridId));
     grid_->setTitles({QString(), tr("narrow low"), tr("narrow high"), tr("wide low"), tr("wide high")},
                      {tr("sql detect 1"), tr("sql detect 2"), tr("sql detect 3"), tr("sql detect 4")});
     QList<int> widths(GridCols + 1, GridColTwips);
@@ -94,7 +95,7 @@ QWidget* CParamAdjustDlg::buildValueBoxes()
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(comboItems(spec));
-        combo->setProperty("controlId", spec.controlId);
+        helpcontext::setId(combo, spec.controlId);
         combo->setMaxVisibleItems(12);
         combos_[static_cast<std::size_t>(i)] = combo;
         auto* label = new QLabel(tr(spec.label), box);
@@ -106,14 +107,14 @@ QWidget* CParamAdjustDlg::buildValueBoxes()
     }
     for (int i = 0; i < 4; ++i) {
         auto* check = new QCheckBox(tr(DetectLabels[i]), box);
-        check->setProperty("controlId", DetectIds[i]);
+        helpcontext::setId(check, DetectIds[i]);
         detect_[static_cast<std::size_t>(i)] = check;
         layout->addWidget(check, row + i / 2, (i % 2) * 2, 1, 2);
     }
     row += 2;
     wnDifference_ = new QComboBox(box);
     wnDifference_->addItems(wnDifferenceItems());
-    wnDifference_->setProperty("controlId", int(WnDifferenceId));
+    helpcontext::setId(wnDifference_, int(WnDifferenceId));
     auto* wnLabel = new QLabel(tr("W/N Sql Difference"), box);
     wnLabel->setBuddy(wnDifference_);
     layout->addWidget(wnLabel, row, 0);
@@ -170,8 +171,10 @@ void CParamAdjustDlg::storeImageValues()
     paramadjust::Form values = form();
     paramadjust::repairRanges(values);
     setForm(values);
+    const RadioImage before = document_->image();
     paramadjust::store(values, document_->image());
-    document_->setModified(true);
+    if (document_->image() != before)
+        document_->setModified(true);
 }
 
 void CParamAdjustDlg::onOk()

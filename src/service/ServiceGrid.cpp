@@ -1,5 +1,6 @@
 #include "service/ServiceGrid.h"
 
+#include "app/HelpContext.h"
 #include "service/ServiceNumbers.h"
 #include "view/CellEditorHost.h"
 #include "view/MSFlexGrid.h"
@@ -21,7 +22,7 @@ ServiceGrid::ServiceGrid(QWidget* parent, int rows, int cols, int editorId, int 
     for (int col = 0; col < cols; ++col)
         grid_->setColAlignment(col, Qt::AlignCenter);
     editors_ = new CCellEditorHost(grid_);
-    edit_->setProperty("controlId", editorId);
+    helpcontext::setId(edit_, editorId);
     edit_->setAlignment(Qt::AlignCenter);
     if (maxLength > 0)
         edit_->setMaxLength(maxLength);

@@ -1,5 +1,6 @@
 #include "service/SoftwareInfoDlg.h"
 
+#include "app/HelpContext.h"
 #include "app/ProgramState.h"
 #include "codeplug/ProgramDoc.h"
 #include "service/ServiceNumbers.h"
@@ -42,8 +43,8 @@ CSoftwareInfoDlg::CSoftwareInfoDlg(CProgramDoc* document, QWidget* parent)
     setWindowTitle(tr("Software Information"));
     company_->addItems(softwareinfo::companyItems());
     section_->addItems(softwareinfo::sectionItems());
-    company_->setProperty("controlId", int(CompanyId));
-    section_->setProperty("controlId", int(SectionId));
+    helpcontext::setId(company_, int(CompanyId));
+    helpcontext::setId(section_, int(SectionId));
 
     auto* form = new QFormLayout;
     form->addRow(tr("Company"), company_);
@@ -51,7 +52,7 @@ CSoftwareInfoDlg::CSoftwareInfoDlg(CProgramDoc* document, QWidget* parent)
     const char* labels[] = {QT_TR_NOOP("Low Freq 1"), QT_TR_NOOP("High Freq 1"), QT_TR_NOOP("Low Freq 2"), QT_TR_NOOP("High Freq 2")};
     for (int i = 0; i < softwareinfo::LimitCount; ++i) {
         auto* edit = new QLineEdit(this);
-        edit->setProperty("controlId", LowFreq1Id + i);
+        helpcontext::setId(edit, LowFreq1Id + i);
         edit->setMaxLength(6);
         edits_[static_cast<std::size_t>(i)] = edit;
         form->addRow(tr(labels[i]), edit);
@@ -149,8 +150,11 @@ bool CSoftwareInfoDlg::tryAccept()
     programState().bandLimits = softwareinfo::bandLimitsOf(values);
     programState().newDocument = false;
     accept();
-    // The views decode the image again with the new limits.
+    // The views decode the image again with the new limits; an OK that
+    // changed no byte leaves the document as modified as it was.
+    const bool changed = image != document_->image();
+    const bool wasModified = document_->isModified();
     document_->replaceImage(image);
-    document_->setModified(true);
+    document_->setModified(changed || wasModified);
     return true;
 }

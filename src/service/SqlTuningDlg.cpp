@@ -1,5 +1,6 @@
 #include "service/SqlTuningDlg.h"
 
+#include "app/HelpContext.h"
 #include "app/ProgramState.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/ServiceBackup.h"
@@ -21,7 +22,7 @@ CSqlTuningDlg::CSqlTuningDlg(CProgramDoc* document, QWidget* parent)
     // The caption of this dialog's resource.
     setWindowTitle(tr("Param Adjust"));
     grid_ = std::make_unique<ServiceGrid>(this, sqltuning::BandCount + 1, 2, EditorId, EditorMaxLength);
-    grid_->grid()->setProperty("controlId", int(GridId));
+    helpcontext::setId(grid_->grid(), int(GridId));
     QStringList bands;
     for (const sqltuning::Band& band : sqltuning::bands())
         bands << QString::fromLatin1(band.text);
@@ -32,7 +33,7 @@ CSqlTuningDlg::CSqlTuningDlg(CProgramDoc* document, QWidget* parent)
 
     auto makeButton = [this](const QString& text, int id) {
         auto* button = new QPushButton(text, this);
-        button->setProperty("controlId", id);
+        helpcontext::setId(button, id);
         button->setAutoDefault(false);
         return button;
     };
@@ -75,8 +76,10 @@ void CSqlTuningDlg::showImageValues()
 void CSqlTuningDlg::storeImageValues()
 {
     grid_->commitEditor();
+    const RadioImage before = document_->image();
     sqltuning::store(grid_->values(), document_->image());
-    document_->setModified(true);
+    if (document_->image() != before)
+        document_->setModified(true);
 }
 
 void CSqlTuningDlg::step(bool up)
