@@ -1,5 +1,6 @@
 // radioprog-cli dump FILE: the channel table of a .dat image as text, with
-// the same texts the channel grid shows, followed by the band limits.
+// the same texts the channel grid shows, followed by the band limits and the
+// fields of the feature dialogs.
 
 #include "cli/CliVerb.h"
 #include "codeplug/ChannelTable.h"
@@ -118,11 +119,17 @@ int dump(const QStringList& args)
     for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel)
         rows.push_back(rowCells(channel, table.rows[static_cast<std::size_t>(channel - 1)]));
 
+    // Then the dialogs' fields, "Dialog / Field: value", as the dialogs
+    // show them: the feature dialogs, Software Information and, with
+    // --service, Param Adjust and Sql Tuning.
     QStringList fields = featurereport::lines(image, chinese);
     fields << servicereport::softwareInfoLines(image, chinese);
     if (service)
         fields << servicereport::calibrationLines(image, chinese);
-    const QByteArray text = (formatTable(rows) + formatLimits(table.limits, chinese) + fields.join(u'\n') + u'\n').toUtf8();
+    QString features;
+    for (const QString& line : fields)
+        features += line + u'\n';
+    const QByteArray text = (formatTable(rows) + formatLimits(table.limits, chinese) + features).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
 }

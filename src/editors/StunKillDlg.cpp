@@ -2,7 +2,6 @@
 
 #include "editors/StunKillFields.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,12 +29,10 @@ CStunKillDlg::CStunKillDlg(QWidget* parent)
         control->installEventFilter(this);
         form->addRow(widgets().createLabel(name, this), control);
     }
-    QDialogButtonBox* buttons = createButtons();
-    for (QPushButton* button : buttons->findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
+    // No default button: Enter must not press OK.
+    QWidget* buttons = createButtons(false);
+    for (QPushButton* button : buttons->findChildren<QPushButton*>())
         button->installEventFilter(this);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(8);
