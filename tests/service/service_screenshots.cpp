@@ -65,7 +65,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     out.mkpath(".");
-    const QString binDir = QCoreApplication::applicationDirPath();
+    // The language bundles are in the program's folder, not beside this tool.
+    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
     renderLanguage(false, binDir, out);
     renderLanguage(true, binDir, out);
     return 0;
