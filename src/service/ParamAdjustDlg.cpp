@@ -90,15 +90,15 @@ QWidget* CParamAdjustDlg::buildValueBoxes()
     layout->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     for (int i = 0; i < ComboCount; ++i) {
-        const ComboSpec& spec = combos()[static_cast<std::size_t>(i)];
+        const ComboField& field = combos()[static_cast<std::size_t>(i)];
         auto* combo = new QComboBox(box);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(comboItems(spec));
-        helpcontext::setId(combo, spec.controlId);
+        combo->addItems(comboItems(field));
+        helpcontext::setId(combo, field.controlId);
         combo->setMaxVisibleItems(12);
         combos_[static_cast<std::size_t>(i)] = combo;
-        auto* label = new QLabel(tr(spec.label), box);
+        auto* label = new QLabel(tr(field.label), box);
         label->setBuddy(combo);
         const int column = (i % 2) * 2;
         layout->addWidget(label, row, column);

@@ -18,14 +18,14 @@ constexpr int GridDefaults[GridRows][GridCols] = {
 
 constexpr int WnMagnitudeLimit = 10;
 
-int storedValue(const RadioImage& image, const ComboSpec& spec)
+int storedValue(const RadioImage& image, const ComboField& field)
 {
-    return spec.sixteenBit ? image[spec.address] + 256 * image[spec.address + 1] : image[spec.address];
+    return field.sixteenBit ? image[field.address] + 256 * image[field.address + 1] : image[field.address];
 }
 
-bool inRange(const ComboSpec& spec, int value)
+bool inRange(const ComboField& field, int value)
 {
-    return value >= spec.minimum && value <= spec.maximum;
+    return value >= field.minimum && value <= field.maximum;
 }
 
 int gridAddress(int row, int col)
@@ -35,9 +35,9 @@ int gridAddress(int row, int col)
 
 } // namespace
 
-const std::array<ComboSpec, ComboCount>& combos()
+const std::array<ComboField, ComboCount>& combos()
 {
-    static const std::array<ComboSpec, ComboCount> specs = {{
+    static const std::array<ComboField, ComboCount> fields = {{
         {1015, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Sql detect set low"), "静噪检测设定 低", 0x0FB5, 0, 255, 219, false},
         {1020, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Sql detect set high"), "静噪检测设定 高", 0x0FB6, 0, 127, 14, false},
         {1008, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Mic input gain (ana)"), "话筒输入增益 (模拟)", 0x0FC7, 0, 31, 5, false},
@@ -47,13 +47,13 @@ const std::array<ComboSpec, ComboCount>& combos()
         {1012, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Tone amp offset (ana)"), "信令调制偏移 (模拟)", 0x0FCC, 5, 30, 13, false},
         {1013, QT_TRANSLATE_NOOP("CParamAdjustDlg", "Tone amp offset (digit)"), "信令调制偏移 (数字)", 0x0FCD, 5, 30, 10, false},
     }};
-    return specs;
+    return fields;
 }
 
-QStringList comboItems(const ComboSpec& spec)
+QStringList comboItems(const ComboField& field)
 {
     QStringList items;
-    for (int v = spec.minimum; v <= spec.maximum; ++v)
+    for (int v = field.minimum; v <= field.maximum; ++v)
         items << QString::number(v);
     return items;
 }
@@ -89,9 +89,9 @@ Form show(const RadioImage& image)
     for (int bit = 0; bit < 4; ++bit)
         form.detect[static_cast<std::size_t>(bit)] = (image[DetectBitsAddress] >> bit) & 1;
     for (int i = 0; i < ComboCount; ++i) {
-        const ComboSpec& spec = combos()[static_cast<std::size_t>(i)];
-        const int value = storedValue(image, spec);
-        form.combos[static_cast<std::size_t>(i)] = QString::number(inRange(spec, value) ? value : spec.defaultValue);
+        const ComboField& field = combos()[static_cast<std::size_t>(i)];
+        const int value = storedValue(image, field);
+        form.combos[static_cast<std::size_t>(i)] = QString::number(inRange(field, value) ? value : field.defaultValue);
     }
     const int difference = decodeSignMagnitude(image[WnDifferenceAddress]);
     form.wnDifference = QString::number(std::abs(difference) <= WnMagnitudeLimit ? difference : -WnMagnitudeLimit);
@@ -107,10 +107,10 @@ Form show(const RadioImage& image)
 void repairRanges(Form& form)
 {
     for (int i = 0; i < ComboCount; ++i) {
-        const ComboSpec& spec = combos()[static_cast<std::size_t>(i)];
+        const ComboField& field = combos()[static_cast<std::size_t>(i)];
         QString& text = form.combos[static_cast<std::size_t>(i)];
-        if (!inRange(spec, servicenumbers::leadingInt(text)))
-            text = QString::number(spec.defaultValue);
+        if (!inRange(field, servicenumbers::leadingInt(text)))
+            text = QString::number(field.defaultValue);
     }
 }
 
@@ -122,11 +122,11 @@ void store(Form form, RadioImage& image)
         bits |= form.detect[static_cast<std::size_t>(bit)] ? (1 << bit) : 0;
     image[DetectBitsAddress] = bits;
     for (int i = 0; i < ComboCount; ++i) {
-        const ComboSpec& spec = combos()[static_cast<std::size_t>(i)];
+        const ComboField& field = combos()[static_cast<std::size_t>(i)];
         const int value = servicenumbers::leadingInt(form.combos[static_cast<std::size_t>(i)]);
-        image[spec.address] = static_cast<std::uint8_t>(value & 0xFF);
-        if (spec.sixteenBit)
-            image[spec.address + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+        image[field.address] = static_cast<std::uint8_t>(value & 0xFF);
+        if (field.sixteenBit)
+            image[field.address + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
     }
     const int difference = form.wnDifference.trimmed().isEmpty() ? WnDifferenceEmpty : servicenumbers::leadingInt(form.wnDifference);
     image[WnDifferenceAddress] = encodeSignMagnitude(difference);

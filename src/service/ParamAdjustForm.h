@@ -16,7 +16,7 @@ namespace paramadjust {
 // The value combos, in the order of combos().
 enum Combo { SqlDetectLow, SqlDetectHigh, MicGainAna, MicGainDigit, MicAmpGain, MaxAmpOffset, ToneAmpAna, ToneAmpDigit, ComboCount };
 
-struct ComboSpec {
+struct ComboField {
     int controlId;
     const char* label; // English source text (context CParamAdjustDlg)
     const char* chineseLabel;
@@ -26,9 +26,9 @@ struct ComboSpec {
     int defaultValue;
     bool sixteenBit; // low byte at address, high byte after it
 };
-const std::array<ComboSpec, ComboCount>& combos();
+const std::array<ComboField, ComboCount>& combos();
 // "%d" of every value of the combo's range, ascending.
-QStringList comboItems(const ComboSpec& spec);
+QStringList comboItems(const ComboField& field);
 // "-10" .. "10".
 QStringList wnDifferenceItems();
 

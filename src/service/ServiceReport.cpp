@@ -39,8 +39,8 @@ QStringList calibrationLines(const RadioImage& image, bool chinese)
     const QString param = pick(chinese, "Param Adjust", "参数调节");
     QStringList lines;
     for (int i = 0; i < paramadjust::ComboCount; ++i) {
-        const paramadjust::ComboSpec& spec = paramadjust::combos()[static_cast<std::size_t>(i)];
-        lines << line(param, pick(chinese, spec.label, spec.chineseLabel), form.combos[static_cast<std::size_t>(i)]);
+        const paramadjust::ComboField& field = paramadjust::combos()[static_cast<std::size_t>(i)];
+        lines << line(param, pick(chinese, field.label, field.chineseLabel), form.combos[static_cast<std::size_t>(i)]);
     }
     const char* detect[][2] = {{"Narrow detect 1", "窄带检测 1"}, {"Narrow detect 2", "窄带检测 2"}, {"Wide detect 1", "宽带检测 1"},
                                {"Wide detect 2", "宽带检测 2"}};
