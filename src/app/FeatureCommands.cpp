@@ -1,6 +1,7 @@
 #include "app/FeatureCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/ServiceCommands.h"
 #include "codeplug/ProgramDoc.h"
 #include "editors/DtmfSheetDlg.h"
 #include "editors/MskDlg.h"
@@ -31,6 +32,10 @@ const QHash<int, Opener>& openers()
         {Cmd::TwoTone, &CTwoToneSheetDlg::openOn},
         {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
         {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
+        {Cmd::Stun, &servicecommands::openStunKill},
+        {Cmd::ParamAdjust, &servicecommands::openParamAdjust},
+        {Cmd::SqlTuning, &servicecommands::openSqlTuning},
+        {Cmd::SoftwareInfo, &servicecommands::openSoftwareInfo},
     };
     return table;
 }

@@ -76,6 +76,10 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
                       "写入未完成：对讲机中的数据只写入了一部分。\n请在使用对讲机之前重新写入数据。");
         m.caption = pick(chinese, "Caution", "注意");
         break;
+    case SessionMessageId::ServiceReadDone:
+    case SessionMessageId::ServiceWriteDone:
+    case SessionMessageId::ServiceBackupFailed:
+        break; // worded by the service transfers
     }
     if (!detail.isEmpty())
         m.text += QLatin1Char('\n') + detail;

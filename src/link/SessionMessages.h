@@ -13,6 +13,10 @@ enum class SessionMessageId {
     BandInvalid,
     PasswordError,
     PartlyWritten, // after a write that stopped once blocks were sent
+    // The short transfers of the service dialogs.
+    ServiceReadDone,
+    ServiceWriteDone,
+    ServiceBackupFailed,
 };
 
 enum class MessageButtons { Ok, OkCancel, RetryCancel };
