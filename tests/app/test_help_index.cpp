@@ -19,6 +19,9 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "link/PortSettingDlg.h"
+#include "service/ParamAdjustDlg.h"
+#include "service/SoftwareInfoDlg.h"
+#include "service/SqlTuningDlg.h"
 #include "link/ProcessDlg.h"
 #include "view/CellEditorHost.h"
 #include "view/ChannelColumns.h"
@@ -29,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,9 +131,30 @@ protected:
         addWidgetIds(&msk, &ids, "MSK");
         CTwoToneSheetDlg twoTone(image, &frame);
         addWidgetIds(&twoTone, &ids, "2-Tone");
+
+        // The service dialogs.
+        CParamAdjustDlg paramAdjust(doc, &frame);
+        addWidgetIds(&paramAdjust, &ids, "Param Adjust");
+        CSqlTuningDlg sqlTuning(doc, &frame);
+        addWidgetIds(&sqlTuning, &ids, "Sql Tuning");
+        CSoftwareInfoDlg softwareInfo(doc, &frame);
+        addWidgetIds(&softwareInfo, &ids, "Software Info");
         return ids;
     }
 };
+
+// Controls whose numbers other dialogs use too take their dialog's topic.
+TEST_F(HelpIndexTest, SharedButtonNumbersTakeTheirDialogsTopic)
+{
+    CProgramDoc doc;
+    doc.initNew("help");
+    CSqlTuningDlg sqlTuning(&doc);
+    const HelpBundle::Index index = readIndex("enHelp");
+    for (const QPushButton* button : sqlTuning.findChildren<QPushButton*>()) {
+        const QString page = index.pages.value(helpcontext::idFor(button));
+        EXPECT_EQ(page, "sqltuning.html") << button->text().toStdString();
+    }
+}
 
 TEST_F(HelpIndexTest, EveryContextIdHasATopicInBothLanguages)
 {
