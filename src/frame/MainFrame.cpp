@@ -354,6 +354,13 @@ bool CMainFrame::routeCommand(int id)
     return appTarget_ && appTarget_->onCommand(id);
 }
 
+QString CMainFrame::commandText(int id) const
+{
+    if (CChildFrame* child = activeChildFrame(); child && child->view())
+        return child->view()->commandText(id);
+    return {};
+}
+
 bool CMainFrame::commandState(int id, bool* enabled) const
 {
     if (CChildFrame* child = activeChildFrame(); child && child->view()) {
@@ -403,8 +410,15 @@ void CMainFrame::showCommandStates(QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
         bool enabled = true;
-        if (const int id = action->data().toInt(); id && commandState(id, &enabled))
+        const int id = action->data().toInt();
+        if (id && commandState(id, &enabled))
             action->setEnabled(enabled);
+        if (id && !action->property("plainText").isValid())
+            action->setProperty("plainText", action->text());
+        if (const QString text = id ? commandText(id) : QString(); !text.isEmpty())
+            action->setText(text);
+        else if (id)
+            action->setText(action->property("plainText").toString());
     }
 }
 
