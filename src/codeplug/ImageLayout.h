@@ -107,7 +107,21 @@ inline constexpr int VhfLimitBytes = 0x0FF0; // low/10, high/10, low%10 | high%1
 inline constexpr int UhfLimitBytes = 0x0FF3;
 inline constexpr Region SquelchTuningLevels{0x0FF6, 4};
 
+// Bytes of the Optional Features block and its neighbours.
+namespace features {
+inline constexpr int Tot = 0x0C40;           // list index
+inline constexpr int SquelchLevel = 0x0C41;  // list index
+inline constexpr int VoxGain = 0x0C42;       // list index
+inline constexpr int Step = 0x0C43;          // list index
+inline constexpr int TotPreAlert = 0x0C44;   // list index
+inline constexpr int KeyBits = 0x0C45;       // orange key, key lock, beep, stopwatch, scan mode, tail
+inline constexpr int DisplayBits = 0x0C46;   // STR set, power-on style, back light, its colour
+inline constexpr int ModeBits = 0x0C47;      // display mode (bits 1..0), trunking (bit 5)
+} // namespace features
+inline constexpr Region LocalId{DtmfIdCode.offset, 7}; // first seven bytes of the ID code
+
 static_assert(ChannelTable.end() == UnusedAfterChannels.offset);
+static_assert(features::ModeBits < OptionalFeatures.end());
 static_assert(channelOffset(LastChannel) + ChannelRecordSize == 0x0C18);
 static_assert(SquelchTuningLevels.end() <= RadioImage::Size);
 
