@@ -38,6 +38,9 @@ public:
     // Has the views write their working copies into the image (before a
     // save or a write to the radio).
     void storeViews() { emit aboutToStore(); }
+    // Has the views commit a pending cell edit (as its own step) before
+    // another part of the program edits the image.
+    void commitViews() { emit commitRequested(); }
     // Takes a whole new image (a completed read from the radio) as one
     // undoable step and tells the views to show it.
     void replaceImage(const RadioImage& image);
@@ -61,6 +64,7 @@ signals:
     // Emitted (direct) before the image is saved or sent: views write their
     // working copies into the image.
     void aboutToStore();
+    void commitRequested();
     // Emitted after the image was replaced as a whole: views show it anew.
     void imageReplaced();
     void modifiedChanged(bool modified);

@@ -112,6 +112,7 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
     connect(document_, &CProgramDoc::aboutToStore, this, &CProgramView::encode, Qt::DirectConnection);
     connect(document_, &CProgramDoc::imageReplaced, this, &CProgramView::decode);
     connect(document_, &CProgramDoc::imageRestored, this, &CProgramView::onImageRestored);
+    connect(document_, &CProgramDoc::commitRequested, this, &CProgramView::commitEdit, Qt::DirectConnection);
 }
 
 CProgramView::~CProgramView() = default;

@@ -1,6 +1,8 @@
 #include "ViewFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/FeatureCommands.h"
+#include "codeplug/NewImage.h"
 #include "channels/ChannelCsv.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/ImageLayout.h"
@@ -78,9 +80,14 @@ TEST_F(ListToolsTest, UndoAndRedoOfEachKindOfStepRestoreTheImageByteForByte)
              read.fill(0, 24, 0xFF);
              doc->replaceImage(read); }},
         {"feature dialog", [this] {
-             RadioImage edited = doc->image();
-             edited[0x0C40] = 0x7E;
-             doc->editImage("Optional Features", edited); }},
+             // A pending cell edit is committed first, as a step of its own.
+             QTest::keyClicks(openCell(3, Name), "X");
+             featurecommands::editActiveImage(doc.get(), [](RadioImage& image) { image[0x0C40] = 0x7E; return true; },
+                                              "Optional Features");
+             EXPECT_EQ(view->commandText(Cmd::EditUndo), "&Undo Optional Features");
+             doc->undoStack()->undo(); // back to the committed cell
+             ASSERT_EQ(doc->image()[0x0C40], makeDefaultImage()[0x0C40]);
+             doc->undoStack()->redo(); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -93,11 +100,16 @@ TEST_F(ListToolsTest, UndoAndRedoOfEachKindOfStepRestoreTheImageByteForByte)
         QApplication::processEvents();
         const RadioImage after = encoded();
         ASSERT_NE(after, before);
-        ASSERT_EQ(doc->undoStack()->count(), 1);
+        const int steps = doc->undoStack()->count();
+        ASSERT_GE(steps, 1);
         run(Cmd::EditUndo);
+        if (steps == 2)
+            run(Cmd::EditUndo);
         EXPECT_EQ(doc->image(), before);
         EXPECT_EQ(encoded(), before) << "the grid shows the image undone";
         run(Cmd::EditRedo);
+        if (steps == 2)
+            run(Cmd::EditRedo);
         EXPECT_EQ(encoded(), after);
     }
 }
