@@ -5,7 +5,8 @@
 #include "codeplug/FrequencyCodec.h"
 #include "codeplug/ToneCodec.h"
 #include "view/ChannelColumns.h"
-#include "view/ChannelCommit.h"
+
+#include <QHash>
 
 namespace {
 
@@ -39,9 +40,20 @@ using Choices = QStringList (*)(bool);
 
 std::optional<int> toneIndex(const QString& text)
 {
-    static const QStringList english = toneTable(false);
-    static const QStringList chinese = toneTable(true);
-    return indexIn(english, chinese, text);
+    // Both languages' texts, case folded, to their index (built once).
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> map;
+        for (bool chinese : {true, false}) {
+            const QStringList table = toneTable(chinese);
+            for (int i = 0; i < table.size(); ++i)
+                map.insert(table.at(i).toLower(), i);
+        }
+        return map;
+    }();
+    const auto found = index.constFind(text.trimmed().toLower());
+    if (found == index.constEnd())
+        return std::nullopt;
+    return found.value();
 }
 
 CheckedRow checkChannelRow(const ChannelTexts& texts, bool chinese, const BandLimits& limits)
@@ -54,13 +66,14 @@ CheckedRow checkChannelRow(const ChannelTexts& texts, bool chinese, const BandLi
         result.refusals.push_back({column, textOf(texts, column), problem});
     };
 
-    // Rx through the grid's own commit of a typed frequency on an empty row.
-    const ChannelCellCommit rx = commitChannelCell({}, Rx, texts.rx, CommitTrigger::LeaveCell, chinese, limits);
-    if (!rx.validation.accepted()) {
-        refuse(Rx, rxProblem(rx.validation.check));
+    // Rx by the check the grid runs on a typed frequency.
+    const Frequency rx = parseFrequency(texts.rx);
+    const RxValidation validation = validateRxFrequency(rx, limits);
+    if (!validation.accepted()) {
+        refuse(Rx, rxProblem(validation.check));
         return result;
     }
-    result.row.rx = rx.row.rx;
+    result.row.rx = formatFrequency(rx);
     if (texts.tx.trimmed().isEmpty())
         return result; // a receive-only record shows nothing else
 
@@ -72,7 +85,8 @@ CheckedRow checkChannelRow(const ChannelTexts& texts, bool chinese, const BandLi
     else
         result.row.tx = formatFrequency(tx);
 
-    const QStringList tones = toneTable(chinese);
+    static const QStringList tonesIn[2] = {toneTable(false), toneTable(true)};
+    const QStringList& tones = tonesIn[chinese ? 1 : 0];
     for (int column : {int(DecodeTone), int(EncodeTone)}) {
         const QString& text = textOf(texts, column);
         if (text.trimmed().isEmpty()) {
