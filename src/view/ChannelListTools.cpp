@@ -170,6 +170,8 @@ void CChannelListTools::tell(const QString& message) const
         return;
     }
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, view_);
+    // Wide enough that each refusal stays on its own line.
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(box.fontMetrics().averageCharWidth() * 90));
     box.exec();
 }
 
