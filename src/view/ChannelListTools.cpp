@@ -364,10 +364,13 @@ void CChannelListTools::exportChannels()
 bool CChannelListTools::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        // Shift+Up / Shift+Down in an editor extend the row selection.
+        // Shift+Up / Shift+Down in an editor extend the selection over rows.
         auto* key = static_cast<QKeyEvent*>(event);
+        // Shift+Left / Shift+Right do so from the lists (line edits keep
+        // them for selecting text).
         const bool vertical = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-        if (vertical && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const bool sideways = (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && !qobject_cast<QLineEdit*>(watched);
+        if ((vertical || sideways) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
             QCoreApplication::sendEvent(view_->grid(), &copy);
             return true;

@@ -59,5 +59,17 @@
         <source>Sort by &amp;Name</source>
         <translation>按名字排序(&amp;N)</translation>
     </message>
+    <message>
+        <source>Undo the last change
+Undo</source>
+        <translation>撤销上一次修改
+撤销</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last
+Redo</source>
+        <translation>重做刚撤销的修改
+重做</translation>
+    </message>
 </context>
 </TS>

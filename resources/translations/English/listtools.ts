@@ -59,5 +59,17 @@
         <source>Sort by &amp;Name</source>
         <translation>Sort by &amp;Name</translation>
     </message>
+    <message>
+        <source>Undo the last change
+Undo</source>
+        <translation>Undo the last change
+Undo</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last
+Redo</source>
+        <translation>Redo the change undone last
+Redo</translation>
+    </message>
 </context>
 </TS>
