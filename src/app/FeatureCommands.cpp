@@ -3,6 +3,8 @@
 #include "app/CommandIds.h"
 #include "app/ProgramState.h"
 #include "codeplug/ProgramDoc.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
 
 #include <QHash>
@@ -23,6 +25,8 @@ const QHash<int, Opener>& openers()
     // One line per dialog: command id -> opener.
     static const QHash<int, Opener> table{
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
+        {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
     };
     return table;
 }

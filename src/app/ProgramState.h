@@ -18,6 +18,8 @@ struct BandLimits {
     friend bool operator==(const BandLimits&, const BandLimits&) = default;
 };
 
+class CIniFile;
+
 struct ProgramState {
     // Language: the raw [Setup] Language value, and the flag it gives
     // (true only for exactly "Chinese").
@@ -48,6 +50,9 @@ struct ProgramState {
     // Device paths given by the [Ports] COMn keys of Program.ini, by port
     // number; numbers without a key use the default devices.
     QMap<int, QString> portDevices;
+
+    // The open Program.ini, owned by the application; null without one.
+    CIniFile* programSettings = nullptr;
 
     // Returns the English or the Chinese text by the language flag.
     QString text(const char* english, const char* chineseUtf8) const;

@@ -1,5 +1,7 @@
 #include "editors/FeatureTables.h"
 
+#include "editors/DtmfPttIdFields.h"
+#include "editors/KeyAssignFields.h"
 #include "editors/OptionalFeaturesFields.h"
 
 namespace featuretables {
@@ -9,6 +11,8 @@ const std::vector<const fieldtable::Table*>& all()
     // One line per dialog.
     static const std::vector<const fieldtable::Table*> tables{
         &optionalfeatures::table(),
+        &dtmfpttid::table(),
+        &keyassign::table(),
     };
     return tables;
 }

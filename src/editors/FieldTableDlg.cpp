@@ -3,7 +3,7 @@
 #include "app/HelpContext.h"
 #include "app/ProgramState.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 CFieldTableDlg::CFieldTableDlg(const fieldtable::Table& table, QWidget* parent)
@@ -34,13 +34,24 @@ bool CFieldTableDlg::runOn(RadioImage& image)
     return true;
 }
 
-QDialogButtonBox* CFieldTableDlg::createButtons()
+QWidget* CFieldTableDlg::createButtons(bool withDefault)
 {
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    buttons->setCenterButtons(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    return buttons;
+    auto* row = new QWidget(this);
+    ok_ = new QPushButton(tr("OK"), row);
+    cancel_ = new QPushButton(tr("Cancel"), row);
+    for (QPushButton* button : {ok_, cancel_}) {
+        button->setAutoDefault(withDefault);
+        button->setMinimumWidth(80);
+    }
+    ok_->setDefault(withDefault);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(ok_);
+    layout->addSpacing(12);
+    layout->addWidget(cancel_);
+    layout->addStretch();
+    return row;
 }

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
+class QPushButton;
 
 // A modal dialog over one field table: it loads the table's fields from an
 // image into its controls and, on OK, stores them back read-modify-write.
@@ -25,12 +25,18 @@ public:
 
     FieldWidgets& widgets() { return widgets_; }
     const fieldtable::Values& loadedValues() const { return loaded_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
 
 protected:
-    // "OK" and "Cancel", centred, wired to accept and reject.
-    QDialogButtonBox* createButtons();
+    // "OK" and "Cancel", centred, wired to accept and reject. OK is the
+    // default button (Enter) when withDefault is true.
+    QWidget* createButtons(bool withDefault = true);
+
 
 private:
     FieldWidgets widgets_;
     fieldtable::Values loaded_;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };

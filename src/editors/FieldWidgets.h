@@ -36,7 +36,7 @@ public:
     QList<QRadioButton*> createRadioButtons(const QString& key, QWidget* parent, int helpId = 0);
     // The field's label, for the control beside it.
     QLabel* createLabel(const QString& key, QWidget* parent);
-    // A label and the control, for a form layout row.
+    // The control made for a field, or nullptr.
     QWidget* control(const QString& key) const { return controls_.value(key); }
 
     // Shows the values (one per field of the table).

@@ -3,7 +3,6 @@
 #include "app/FeatureCommands.h"
 #include "editors/OptionalFeaturesFields.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

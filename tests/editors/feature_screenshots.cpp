@@ -2,6 +2,8 @@
 // by eye: feature_screenshots <output folder>.
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
 
 #include <QApplication>
@@ -30,6 +32,14 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
         COptionalFeaturesDlg dialog;
         shoot(dialog, out.filePath("optional_features_" + tag + ".png"));
     }
+    {
+        CDtmfPttIdDlg dialog;
+        shoot(dialog, out.filePath("dtmf_ptt_id_" + tag + ".png"));
+    }
+    {
+        CKeyAssignDlg dialog;
+        shoot(dialog, out.filePath("key_assign_" + tag + ".png"));
+    }
     QApplication::removeTranslator(&translator);
 }
 
@@ -42,7 +52,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     out.mkpath(".");
-    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
     renderLanguage(false, binDir, out);
     renderLanguage(true, binDir, out);
     return 0;
