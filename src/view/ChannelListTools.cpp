@@ -357,10 +357,10 @@ void CChannelListTools::exportChannels()
         tell(text("Cannot write %1: %2", "无法写入 %1：%2").arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(error.c_str())));
 }
 
-// Copy, cut, paste, undo and redo with a cell editor open: the editor keeps
-// them while it has selected text (copy, cut), has been changed (undo,
-// redo) or the clipboard holds a single value (paste); otherwise they act
-// on the rows.
+// Copy, cut, paste, undo and redo with a cell editor open: with no more
+// than its cell selected, the editor keeps them while it has selected text
+// (copy, cut) or the clipboard holds a single value (paste), and undo and
+// redo while it has typing to undo or redo; otherwise they act on the rows.
 bool CChannelListTools::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -382,11 +382,13 @@ bool CChannelListTools::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const QString clip = QGuiApplication::clipboard()->text();
+    // Rows (or more than one cell) selected: the keys are for the rows.
+    const bool rowsSelected = view_->grid()->selectionModel()->selectedIndexes().size() > 1;
     bool editorKeeps = true;
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))
-        editorKeeps = edit && edit->hasSelectedText();
+        editorKeeps = edit && !rowsSelected && edit->hasSelectedText();
     else if (key->matches(QKeySequence::Paste))
-        editorKeeps = edit && !clip.contains(QLatin1Char('\t')) && !clip.trimmed().contains(QLatin1Char('\n'));
+        editorKeeps = edit && !rowsSelected && !clip.contains(QLatin1Char('\t')) && !clip.trimmed().contains(QLatin1Char('\n'));
     else if (key->matches(QKeySequence::Undo))
         editorKeeps = edit && edit->isUndoAvailable();
     else if (key->matches(QKeySequence::Redo))

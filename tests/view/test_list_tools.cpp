@@ -250,3 +250,22 @@ TEST_F(ListToolsTest, ShiftArrowsInAnEditorExtendTheRowSelection)
     EXPECT_GE(menu->actions().size(), 12);
     delete menu;
 }
+
+TEST_F(ListToolsTest, EditKeysGoToTheEditorForOneCellAndToTheRowsForASelection)
+{
+    showChannels(3);
+    QWidget* editor = openCell(2, Name);
+    QKeyEvent copy(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
+    copy.ignore();
+    QApplication::sendEvent(editor, &copy);
+    EXPECT_TRUE(copy.isAccepted()) << "the name editor copies its selected text";
+
+    selectRows(2, 3);
+    QKeyEvent rowsCopy(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(view->cellEditors()->openEditor(), &rowsCopy);
+    EXPECT_FALSE(rowsCopy.isAccepted()) << "the window's Copy runs for the rows";
+
+    QKeyEvent undo(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(view->cellEditors()->openEditor(), &undo);
+    EXPECT_FALSE(undo.isAccepted()) << "nothing typed: the document's undo runs";
+}
