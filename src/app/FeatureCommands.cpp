@@ -3,9 +3,12 @@
 #include "app/CommandIds.h"
 #include "app/ProgramState.h"
 #include "codeplug/ProgramDoc.h"
+#include "editors/DtmfSheetDlg.h"
+#include "editors/MskDlg.h"
 #include "editors/DtmfPttIdDlg.h"
 #include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
+#include "editors/TwoToneSheetDlg.h"
 
 #include <QHash>
 
@@ -25,6 +28,8 @@ const QHash<int, Opener>& openers()
     // One line per dialog: command id -> opener.
     static const QHash<int, Opener> table{
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Msk, &CMskDlg::openOn},
+        {Cmd::TwoTone, &CTwoToneSheetDlg::openOn},
         {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
         {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
     };
@@ -46,6 +51,12 @@ bool run(int commandId, QWidget* frame, CProgramDoc* document)
     if (document)
         opener(frame, *document);
     return true;
+}
+
+void openDtmfSheet(QWidget* frame, CProgramDoc* document)
+{
+    if (document)
+        CDtmfSheetDlg::openOn(frame, *document);
 }
 
 bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit, const QString& stepName)

@@ -1,6 +1,7 @@
 #include "app/ProgramApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/FeatureCommands.h"
 #include "app/ProgramState.h"
 #include "app/SettingsLocation.h"
 #include "app/UserSettings.h"
@@ -141,6 +142,10 @@ void CProgramApp::createMainFrame()
     mainFrame_->setSaveDocument([this](CProgramDoc* document) { return saveDocument(document, false); });
     mainFrame_->setRecentFiles([] { return UserSettings(programState().appName).recentFiles(); },
                                [this](const QString& path) { openDocument(path); });
+    mainFrame_->setDtmfSheetHandler([this] {
+        CChildFrame* child = activeChild();
+        featurecommands::openDtmfSheet(mainFrame_.get(), child ? child->document() : nullptr);
+    });
     mainFrame_->setStoreLanguage([this](const QString& language) {
         settings_.SetValue("Setup", "Language", language.toStdString());
         settings_.Flush();

@@ -43,7 +43,9 @@ CProgramDoc::CProgramDoc(QObject* parent)
     : QObject(parent)
     , undoStack_(new QUndoStack(this))
 {
-    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
+    // Every step done or undone decides the mark anew (also after someone
+    // cleared it by hand).
+    connect(undoStack_, &QUndoStack::indexChanged, this, [this] { setModified(!undoStack_->isClean()); });
 }
 
 QString CProgramDoc::title() const

@@ -163,10 +163,12 @@ TEST_F(MainFrameTest, CommandsReachHandlersThenTheApplication)
     QList<int> handled;
     frame->setCommandHandler(Cmd::OptionalFeatures, [&] { handled << Cmd::OptionalFeatures; });
     frame->menuAction(Cmd::OptionalFeatures)->trigger();
-    frame->menuAction(Cmd::Msk)->trigger(); // no dialog yet: nothing happens
+    // A handler goes before the dialog registered for the command.
+    frame->setCommandHandler(Cmd::Msk, [&] { handled << Cmd::Msk; });
+    frame->menuAction(Cmd::Msk)->trigger();
     frame->menuAction(Cmd::FileNew)->trigger();
     frame->menuAction(Cmd::AppAbout)->trigger();
-    EXPECT_EQ(handled, QList<int>({Cmd::OptionalFeatures}));
+    EXPECT_EQ(handled, QList<int>({Cmd::OptionalFeatures, Cmd::Msk}));
     EXPECT_EQ(app.commands, QList<int>({Cmd::FileNew, Cmd::AppAbout}));
 
     // Greyed only while the menu is open: the shortcut works again after.
