@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/ProgramState.h"
+#include "app/ServiceCommands.h"
 #include "codeplug/ProgramDoc.h"
 #include "editors/DtmfSheetDlg.h"
 #include "editors/MskDlg.h"
@@ -32,6 +33,10 @@ const QHash<int, Opener>& openers()
         {Cmd::TwoTone, &CTwoToneSheetDlg::openOn},
         {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
         {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
+        {Cmd::Stun, &servicecommands::openStunKill},
+        {Cmd::ParamAdjust, &servicecommands::openParamAdjust},
+        {Cmd::SqlTuning, &servicecommands::openSqlTuning},
+        {Cmd::SoftwareInfo, &servicecommands::openSoftwareInfo},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/FeatureCommands.h"
 #include "app/ProgramState.h"
+#include "app/ServiceMode.h"
 #include "app/SettingsLocation.h"
 #include "app/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
@@ -139,6 +140,7 @@ void CProgramApp::createMainFrame()
     if (splash_)
         splash_->setMainWindow(mainFrame_.get());
     mainFrame_->setApplicationTarget(this);
+    new ServiceMode(mainFrame_.get());
     mainFrame_->setSaveDocument([this](CProgramDoc* document) { return saveDocument(document, false); });
     mainFrame_->setRecentFiles([] { return UserSettings(programState().appName).recentFiles(); },
                                [this](const QString& path) { openDocument(path); });

@@ -89,10 +89,10 @@ DatFile::Result CProgramDoc::save(const QString& path)
     return result;
 }
 
-void CProgramDoc::replaceImage(const RadioImage& image)
+void CProgramDoc::replaceImage(const RadioImage& image, const QString& name)
 {
-    const QString name = programState().text("Read from radio", "从对讲机读取");
-    undoStack_->push(new ImageStep(this, name, image_, image, true, nullptr));
+    const QString stepName = name.isEmpty() ? programState().text("Read from radio", "从对讲机读取") : name;
+    undoStack_->push(new ImageStep(this, stepName, image_, image, true, nullptr));
     // Also when the radio held what the document held: the read happened.
     setModified(true);
 }

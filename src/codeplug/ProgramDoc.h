@@ -41,9 +41,10 @@ public:
     // Has the views commit a pending cell edit (as its own step) before
     // another part of the program edits the image.
     void commitViews() { emit commitRequested(); }
-    // Takes a whole new image (a completed read from the radio) as one
-    // undoable step and tells the views to show it.
-    void replaceImage(const RadioImage& image);
+    // Takes a whole new image (a completed read from the radio, or the band
+    // information) as one undoable step called `name` ("Read from radio"
+    // when empty) and tells the views to decode it anew.
+    void replaceImage(const RadioImage& image, const QString& name = QString());
 
     // Replaces the image as one undoable step called `name` (shown in the
     // Edit menu as "Undo <name>"). Views are told to show the new image

@@ -5,6 +5,7 @@
 #include "editors/DtmfPttIdFields.h"
 #include "editors/KeyAssignFields.h"
 #include "editors/OptionalFeaturesFields.h"
+#include "editors/StunKillFields.h"
 
 namespace featuretables {
 
@@ -19,6 +20,7 @@ const std::vector<const fieldtable::Table*>& all()
         &mskfields::table(),
         &dtmfpttid::table(),
         &keyassign::table(),
+        &stunkill::table(),
     };
     return tables;
 }

@@ -69,6 +69,10 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
     case SessionMessageId::PasswordError:
         m.text = QStringLiteral("Password Error!");
         break;
+    case SessionMessageId::ServiceReadDone:
+    case SessionMessageId::ServiceWriteDone:
+    case SessionMessageId::ServiceBackupFailed:
+        break; // worded by the service transfers
     }
     if (!detail.isEmpty())
         m.text += QLatin1Char('\n') + detail;

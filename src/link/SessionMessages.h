@@ -12,6 +12,10 @@ enum class SessionMessageId {
     BandNotMatch,
     BandInvalid,
     PasswordError,
+    // The short transfers of the service dialogs.
+    ServiceReadDone,
+    ServiceWriteDone,
+    ServiceBackupFailed,
 };
 
 enum class MessageButtons { Ok, OkCancel, RetryCancel };

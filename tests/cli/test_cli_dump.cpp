@@ -3,6 +3,7 @@
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 #include "editors/FeatureReport.h"
+#include "service/ServiceReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +25,8 @@ protected:
 
 int featureLineCount()
 {
-    return static_cast<int>(featurereport::lines(RadioImage(), false).size());
+    return static_cast<int>(featurereport::lines(RadioImage(), false).size()
+                            + servicereport::softwareInfoLines(RadioImage(), false).size());
 }
 
 } // namespace
@@ -100,7 +102,7 @@ TEST_F(CliDump, FeatureFieldsFollowAsTheDialogsShowThem)
     const CliRun english = runCli({"dump", path});
     ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
     const QStringList lines = english.out.split(u'\n', Qt::SkipEmptyParts).mid(131);
-    EXPECT_EQ(lines, featurereport::lines(image, false));
+    EXPECT_EQ(lines, featurereport::lines(image, false) + servicereport::softwareInfoLines(image, false));
     EXPECT_TRUE(lines.contains("Optional Features / TOT (s): Off"));
     EXPECT_TRUE(lines.contains("Optional Features / Squelch Level: 4"));
     EXPECT_TRUE(lines.contains("DTMF / Group Code: "));

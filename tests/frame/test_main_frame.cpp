@@ -152,7 +152,10 @@ TEST_F(MainFrameTest, ServiceModeAddsItsItemsOnceInTheRunningLanguage)
     const QStringList edit = visibleTexts(frame->menu(1));
     EXPECT_EQ(edit.mid(edit.size() - 2), QStringList({"静噪微调", "参数调节"}));
     EXPECT_EQ(edit.count("静噪微调"), 1);
+    bool handled = false; // stands in for the dialog, which would wait for the user
+    frame->setCommandHandler(Cmd::SqlTuning, [&] { handled = true; });
     frame->menuAction(Cmd::SqlTuning)->trigger();
+    EXPECT_TRUE(handled);
     EXPECT_EQ(app.commands, QList<int>()); // a frame command: not passed on
 }
 
