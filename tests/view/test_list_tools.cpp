@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -268,4 +269,22 @@ TEST_F(ListToolsTest, EditKeysGoToTheEditorForOneCellAndToTheRowsForASelection)
     QKeyEvent undo(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
     QApplication::sendEvent(view->cellEditors()->openEditor(), &undo);
     EXPECT_FALSE(undo.isAccepted()) << "nothing typed: the document's undo runs";
+}
+
+TEST_F(ListToolsTest, ClickingRowNumbersSelectsRowsAndAColumnTitleTheColumn)
+{
+    showChannels(5);
+    QHeaderView* rows = view->grid()->verticalHeader();
+    const auto rowPoint = [&](int channel) {
+        return QPoint(rows->width() / 2, rows->sectionViewportPosition(channel - 1) + rows->sectionSize(channel - 1) / 2);
+    };
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rowPoint(2));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(4));
+    EXPECT_EQ(view->listTools()->selectedChannels(), std::vector<int>({2, 3, 4}));
+
+    QHeaderView* columns = view->grid()->horizontalHeader();
+    const int name = Name - 1;
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
+                      QPoint(columns->sectionViewportPosition(name) + columns->sectionSize(name) / 2, columns->height() / 2));
+    EXPECT_EQ(view->listTools()->selectedChannels().size(), std::size_t(layout::ChannelCount));
 }
