@@ -43,6 +43,8 @@ CProgramDoc::CProgramDoc(QObject* parent)
     : QObject(parent)
     , undoStack_(new QUndoStack(this))
 {
+    // Two 4 KB snapshots a step: 500 steps keep memory near 4 MB.
+    undoStack_->setUndoLimit(500);
     // Every step done or undone decides the mark anew (also after someone
     // cleared it by hand).
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { setModified(!undoStack_->isClean()); });
