@@ -92,6 +92,13 @@ bool CMainFrame::routeCommand(int id)
     return appTarget_ && appTarget_->onCommand(id);
 }
 
+QString CMainFrame::commandText(int id) const
+{
+    if (CChildFrame* child = activeChildFrame(); child && child->view())
+        return child->view()->commandText(id);
+    return {};
+}
+
 bool CMainFrame::commandState(int id, bool* enabled) const
 {
     if (CChildFrame* child = activeChildFrame(); child && child->view()) {
