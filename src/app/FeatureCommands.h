@@ -2,6 +2,8 @@
 
 #include "codeplug/RadioImage.h"
 
+#include <QString>
+
 #include <functional>
 
 class CProgramDoc;
@@ -19,14 +21,19 @@ using Opener = std::function<void(QWidget* frame, CProgramDoc& document)>;
 // Runs the dialog of commandId on the document. True when a dialog is
 // registered for the command (also without a document: then nothing opens).
 bool run(int commandId, QWidget* frame, CProgramDoc* document);
+// The DTMF tab dialog, which the navigation tree opens by its item text and
+// no command of its own; nothing opens without a document.
+void openDtmfSheet(QWidget* frame, CProgramDoc* document);
 bool isRegistered(int commandId);
 
 // Lets `edit` work on a copy of the document's image. When it returns true
-// (OK) and changed a byte, the copy becomes the document's image and the
-// document is marked modified; otherwise (Cancel, or OK without a change)
-// the document is left exactly as it was. Returns true when the image
-// changed. The channel view's working copy stays valid: the feature blocks
-// lie outside the channel table.
-bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit);
+// (OK) and changed a byte, the copy becomes the document's image as one
+// undoable step called `stepName` (the dialog's title), which marks the
+// document modified; otherwise (Cancel, or OK without a change) the
+// document is left exactly as it was. Returns true when the image changed.
+// A cell edit still open in the channel view is committed first, so the
+// dialog starts from what the grid shows.
+bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit,
+                     const QString& stepName = QString());
 
 } // namespace featurecommands

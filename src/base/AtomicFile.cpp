@@ -9,10 +9,18 @@
 
 namespace {
 
-bool fail(std::string* error, int code)
+// Where the caller wants the reason of a failure.
+struct Failure {
+    std::string* text;
+    int* code;
+};
+
+bool fail(Failure failure, int code)
 {
-    if (error)
-        *error = std::strerror(code);
+    if (failure.text)
+        *failure.text = std::strerror(code);
+    if (failure.code)
+        *failure.code = code;
     return false;
 }
 
@@ -63,21 +71,26 @@ std::string resolveWriteTarget(const std::string& path)
     return target;
 }
 
-bool writeFileAtomically(const std::string& requested, std::string_view contents, std::string* error)
+bool writeFileAtomically(const std::string& requested, std::string_view contents, std::string* error, int* errorCode)
 {
+    const Failure reason{error, errorCode};
     const std::string path = resolveWriteTarget(requested);
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return fail(reason, EISDIR);
     if (exists && !S_ISREG(old.st_mode)) {
         if (error)
             *error = S_ISLNK(old.st_mode) ? "too many levels of symbolic links" : "it is not a regular file";
+        if (errorCode)
+            *errorCode = 0;
         return false;
     }
 
     std::string tempName = folderOf(path) + "/.rp-XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
-        return fail(error, errno);
+        return fail(reason, errno);
     const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
     ::fchmod(fd, mode);
 
@@ -90,7 +103,7 @@ bool writeFileAtomically(const std::string& requested, std::string_view contents
         code = errno;
     if (code != 0) {
         ::unlink(tempName.c_str());
-        return fail(error, code);
+        return fail(reason, code);
     }
     return true;
 }

@@ -8,13 +8,15 @@
 // beside it (a short name, so any name that fits the folder works), which is
 // flushed to disk and renamed into place. Every write is checked (a short
 // write on a full disk is a failure). On failure the old file is untouched,
-// the temporary file is removed, and *error (when given) holds the reason.
+// the temporary file is removed, and *error (when given) holds the reason and
+// *errorCode (when given) its errno value (0 for a refused kind of file).
 // An existing file's permissions are kept.
 //
 // A symbolic link is followed: its target is replaced and the link stays.
 // Anything that exists but is not a regular file (a device, a FIFO, a
 // socket, a folder) is never replaced.
-bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                         int* errorCode = nullptr);
 
 // The file a write to path lands in: path with every symbolic link along
 // the last component followed (a dangling link gives its missing target).

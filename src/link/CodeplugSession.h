@@ -31,6 +31,9 @@ struct SessionResult {
     QString failureText;
     // Read: the complete image, only when the outcome is Completed.
     std::optional<RadioImage> image;
+    // Write: at least one block reached the radio, so a write that did not
+    // complete left the radio's memory partly overwritten.
+    bool radioChanged = false;
 
     bool completed() const { return outcome == Outcome::Completed; }
 };

@@ -1,5 +1,7 @@
 #include "link/ProcessDlg.h"
 
+#include "app/HelpContext.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +15,7 @@ CProcessDlg::CProcessDlg(QWidget* parent)
     , status_(new QLabel(tr("Not start yet"), this))
     , progress_(new QProgressBar(this))
 {
+    helpcontext::setId(this, TemplateId);
     setWindowTitle(tr("Process"));
     setModal(false);
     startButton_->setDefault(true);

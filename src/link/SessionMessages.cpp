@@ -53,11 +53,11 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
         break;
     case SessionMessageId::BandOverRange:
         m.text = bandOverRangeText();
-        m.caption = QStringLiteral("Caution");
+        m.caption = pick(chinese, "Caution", "注意");
         m.buttons = MessageButtons::OkCancel;
         break;
     case SessionMessageId::RadioTypeMismatch:
-        m.text = pick(chinese, "Becuase the type of radio does not match,\ncommunications is interrupt.", "对讲机类型不匹配,无法通讯。");
+        m.text = pick(chinese, "Because the type of radio does not match,\ncommunications is interrupt.", "对讲机类型不匹配,无法通讯。");
         m.caption = pick(chinese, "Caution", "警告");
         break;
     case SessionMessageId::BandNotMatch:
@@ -67,8 +67,19 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
         m.text = pick(chinese, "Frequency band is invalid", "频段非法");
         break;
     case SessionMessageId::PasswordError:
-        m.text = QStringLiteral("Password Error!");
+        m.text = pick(chinese, "Password Error!", "密码错误！");
         break;
+    case SessionMessageId::PartlyWritten:
+        m.text = pick(chinese,
+                      "The write did not finish: the radio now holds a partly written memory.\n"
+                      "Write the data to the radio again before using it.",
+                      "写入未完成：对讲机中的数据只写入了一部分。\n请在使用对讲机之前重新写入数据。");
+        m.caption = pick(chinese, "Caution", "注意");
+        break;
+    case SessionMessageId::ServiceReadDone:
+    case SessionMessageId::ServiceWriteDone:
+    case SessionMessageId::ServiceBackupFailed:
+        break; // worded by the service transfers
     }
     if (!detail.isEmpty())
         m.text += QLatin1Char('\n') + detail;
@@ -77,7 +88,7 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
 
 QString waitingForRadio(bool chinese)
 {
-    return pick(chinese, "Waiting the response from radio....", "请等待对机讲响应....");
+    return pick(chinese, "Waiting the response from radio....", "请等待对讲机响应....");
 }
 
 QString readTitle(bool chinese)
@@ -88,6 +99,14 @@ QString readTitle(bool chinese)
 QString writeTitle(bool chinese)
 {
     return pick(chinese, "Write Data", "写数据");
+}
+
+QString completedStatus(bool write, double seconds, bool chinese)
+{
+    const QString time = QString::number(seconds, 'f', 1);
+    if (write)
+        return pick(chinese, "Write completed in %1 s.", "写入完成，用时 %1 秒。").arg(time);
+    return pick(chinese, "Read completed in %1 s.", "读取完成，用时 %1 秒。").arg(time);
 }
 
 } // namespace SessionTexts

@@ -12,6 +12,11 @@ enum class SessionMessageId {
     BandNotMatch,
     BandInvalid,
     PasswordError,
+    PartlyWritten, // after a write that stopped once blocks were sent
+    // The short transfers of the service dialogs.
+    ServiceReadDone,
+    ServiceWriteDone,
+    ServiceBackupFailed,
 };
 
 enum class MessageButtons { Ok, OkCancel, RetryCancel };
@@ -33,5 +38,7 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail 
 QString waitingForRadio(bool chinese);
 QString readTitle(bool chinese);
 QString writeTitle(bool chinese);
+// "Read completed in 12.3 s." for the status bar.
+QString completedStatus(bool write, double seconds, bool chinese);
 
 } // namespace SessionTexts

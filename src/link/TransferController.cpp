@@ -1,6 +1,7 @@
 #include "link/TransferController.h"
 
 #include "app/ProgramState.h"
+#include "codeplug/BandLimitsCodec.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortNames.h"
 #include "link/ProcessDlg.h"
@@ -8,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QAbstractButton>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QThread>
 #include <QWidget>
 
@@ -122,7 +125,9 @@ SessionRequest TransferController::takeSnapshot() const
     SessionRequest request;
     request.direction = write_ ? TransferDirection::Write : TransferDirection::Read;
     request.image = document_->image();
-    request.bandLimits = state.bandLimits;
+    // The limits of the document being written (its views stored them into
+    // its image), not of whichever window is active.
+    request.bandLimits = decodeBandLimits(request.image);
     request.serviceMode = state.serviceMode;
     request.squelchWrite = state.squelchWrite != 0;
     request.chinese = state.chinese;
@@ -139,6 +144,7 @@ void TransferController::startSession()
     cancel_ = false;
     SessionRequest request = takeSnapshot();
     LinkFactory factory = linkFactory_;
+    sessionTime_.start();
     thread_ = QThread::create([this, request = std::move(request), factory] {
         std::unique_ptr<RadioLink> link = factory();
         WorkerHost host(this);
@@ -174,7 +180,24 @@ void TransferController::onSessionEnded(const SessionResult& result)
     }
     if (dialog_)
         dialog_->closeWindow();
+    reportOutcome(result);
     emit sessionFinished(result);
+}
+
+// A completed transfer is noted in the main window's status bar; a write
+// that stopped after blocks were sent warns that the radio is not usable.
+void TransferController::reportOutcome(const SessionResult& result)
+{
+    const bool chinese = programState().chinese;
+    if (result.completed()) {
+        auto* window = view_ ? qobject_cast<QMainWindow*>(view_->window()) : nullptr;
+        if (window)
+            window->statusBar()->showMessage(
+                SessionTexts::completedStatus(write_, sessionTime_.elapsed() / 1000.0, chinese));
+        return;
+    }
+    if (write_ && result.radioChanged)
+        present(SessionTexts::message(SessionMessageId::PartlyWritten, chinese));
 }
 
 MessageAnswer TransferController::present(const SessionMessage& message)

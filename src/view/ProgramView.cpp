@@ -11,6 +11,7 @@
 #include "codeplug/ToneCodec.h"
 #include "view/ChannelColumns.h"
 #include "view/ChannelCommit.h"
+#include "view/ChannelListTools.h"
 #include "view/ChannelNameValidator.h"
 #include "view/ChannelTableLoad.h"
 #include "view/FrequencyKeys.h"
@@ -22,13 +23,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -41,18 +42,29 @@ namespace {
 const char* const ControlIdProperty = "controlId";
 
 constexpr int FrequencyTextLimit = 9;
-constexpr int NameTextLimit = 7;
+constexpr int NameTextLimit = 8; // characters; the validator holds the name to 8 bytes
 constexpr int ToneListVisibleItems = 16;
 
-// "Courier" where the system has it, otherwise its fixed-pitch font, at the
-// size of the grid's own font.
+// The system's fixed-width font at the size of the grid's own font, with a
+// Chinese font behind it for the characters it lacks, so Latin and Chinese
+// names line up as one font.
 QFont channelNameFont(const QFont& base)
 {
-    QFont font(QStringLiteral("Courier"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    const auto fixed = std::find_if(chinese.begin(), chinese.end(),
+                                    [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
+    QStringList families{font.family()};
+    if (fixed != chinese.end())
+        families << *fixed;
+    else if (!chinese.isEmpty())
+        families << chinese.first();
+    font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(font).fixedPitch())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(base.pointSizeF());
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF());
+    else
+        font.setPixelSize(base.pixelSize());
     return font;
 }
 
@@ -89,6 +101,13 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
     buildGrid();
     buildEditors();
     buildSquelchControls();
+    listTools_ = new CChannelListTools(this);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu* menu = listTools_->makeContextMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(grid_->viewport()->mapToGlobal(pos));
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(squelchSwitch_);
@@ -106,6 +125,10 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
 
     connect(document_, &CProgramDoc::aboutToStore, this, &CProgramView::encode, Qt::DirectConnection);
     connect(document_, &CProgramDoc::imageReplaced, this, &CProgramView::decode);
+    connect(document_, &CProgramDoc::modifiedChanged, this, &CProgramView::updateCaption);
+    connect(document_, &CProgramDoc::filePathChanged, this, &CProgramView::updateCaption);
+    connect(document_, &CProgramDoc::imageRestored, this, &CProgramView::onImageRestored);
+    connect(document_, &CProgramDoc::commitRequested, this, &CProgramView::commitEdit, Qt::DirectConnection);
 }
 
 CProgramView::~CProgramView() = default;
@@ -127,6 +150,11 @@ void CProgramView::buildGrid()
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         grid_->setTextMatrix(row, 0, channelgrid::rowTitle(row));
     grid_->setColFont(channelgrid::Name, channelNameFont(grid_->font()));
+    // Rows and columns are selected with the mouse (also on their titles)
+    // and with Shift+arrows, for the channel list commands.
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->horizontalHeader()->setSectionsClickable(true);
+    grid_->verticalHeader()->setSectionsClickable(true);
 }
 
 QLineEdit* CProgramView::makeEdit(int id, int maxLength)
@@ -194,7 +222,7 @@ void CProgramView::buildSquelchControls()
         QSizePolicy policy = control->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
-        control->hide();
+        control->setVisible(programState().serviceMode);
     }
     squelchSwitch_->setChecked(programState().squelchWrite != 0);
     onSquelchSwitch(squelchSwitch_->isChecked());
@@ -239,12 +267,18 @@ void CProgramView::fitColumnsAndRows()
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 8 * rowHeight);
 }
 
+// "radio.dat*": the document's file name, and a marker while it has
+// unsaved changes.
 void CProgramView::updateCaption()
 {
-    const QString caption = document_->title();
-    setWindowTitle(caption);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setWindowTitle(caption);
+    const QString caption = document_->displayName() + QStringLiteral("[*]");
+    const bool modified = document_->isModified();
+    for (QWidget* window : {static_cast<QWidget*>(this), parentWidget()}) {
+        if (!window || (window != this && !qobject_cast<QMdiSubWindow*>(window)))
+            continue;
+        window->setWindowTitle(caption);
+        window->setWindowModified(modified);
+    }
 }
 
 void CProgramView::showEvent(QShowEvent* event)
@@ -281,16 +315,34 @@ std::vector<ChannelTexts> CProgramView::gridRows() const
 
 void CProgramView::decode()
 {
+    bool fromSection = false;
+    const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_, &fromSection);
+    limits_ = programState().bandLimits;
+    noteSectionLimits(fromSection);
+    showRows(rows);
+}
+
+// An undo or redo, or a step of another part of the program: the image is
+// shown as it is (a new document is not completed again).
+void CProgramView::onImageRestored(const QObject* origin)
+{
+    if (origin == this)
+        return;
+    DecodedChannelTable table = decodeChannelTable(document_->image(), programState().chinese);
+    limits_ = table.limits;
+    programState().bandLimits = limits_;
+    noteSectionLimits(table.limitsFromSection);
+    showRows(table.rows);
+}
+
+void CProgramView::showRows(const std::vector<ChannelTexts>& rows)
+{
     // An open editor holds text of the old image: drop it, reopen it on the
     // new contents.
     const bool wasOpen = editors_->isOpen();
     const bool hadFocus = wasOpen && editors_->openEditor()->hasFocus();
     editors_->close();
 
-    bool fromSection = false;
-    const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_, &fromSection);
-    limits_ = programState().bandLimits;
-    noteSectionLimits(fromSection);
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         setRowTexts(row, rows.at(static_cast<std::size_t>(row - 1)));
     decoded_ = true;
@@ -325,6 +377,21 @@ void CProgramView::encode()
     encodeChannelTable(document_->image(), rows, limits_);
 }
 
+RadioImage CProgramView::encodedImage(const std::vector<ChannelTexts>& rows) const
+{
+    RadioImage image = document_->image();
+    encodeChannelTable(image, rows, limits_);
+    return image;
+}
+
+void CProgramView::applyRows(const QString& name, const std::vector<ChannelTexts>& rows)
+{
+    commitEdit();
+    if (!decoded_)
+        decode();
+    document_->editImage(name, encodedImage(rows));
+}
+
 void CProgramView::makeCurrent()
 {
     if (decoded_)
@@ -343,7 +410,9 @@ CCellEditorHost::Outcome CProgramView::commitCell(int row, int col, const QStrin
     const ChannelCellCommit result = commitChannelCell(before, col, text, rule, programState().chinese, limits_);
     if (result.row != before) {
         setRowTexts(row, result.row);
-        document_->setModified(true);
+        // One undo step per committed cell; the grid shows it already.
+        const QString name = programState().text("Edit channel %1", "编辑信道 %1").arg(channelgrid::rowTitle(row));
+        document_->editImage(name, encodedImage(gridRows()), this);
     }
     if (!result.validation.accepted())
         showValidationMessage(result.validation);
@@ -374,6 +443,8 @@ void CProgramView::showValidationMessage(const RxValidation& validation)
 
 bool CProgramView::onCommand(int id)
 {
+    if (listTools_->onCommand(id))
+        return true;
     switch (id) {
     case Cmd::Read:
         commitEdit();
@@ -393,8 +464,15 @@ bool CProgramView::onCommand(int id)
     }
 }
 
+QString CProgramView::commandText(int id) const
+{
+    return listTools_->commandText(id);
+}
+
 bool CProgramView::commandState(int id, bool* enabled) const
 {
+    if (listTools_->commandState(id, enabled))
+        return true;
     if (id != Cmd::Read && id != Cmd::Write && id != Cmd::ComSetup)
         return false;
     *enabled = true;
@@ -408,14 +486,26 @@ int CProgramView::helpContextId() const
         return 0;
     for (const QWidget* widget = focused; widget; widget = widget->parentWidget()) {
         const int id = widget->property(ControlIdProperty).toInt();
-        if (id == FrequencyEditId)
-            return editors_->editCol() == channelgrid::Tx ? TxFrequencyHelp : RxFrequencyHelp;
-        if (id == ToneListId)
-            return editors_->editCol() == channelgrid::EncodeTone ? EncodeToneHelp : DecodeToneHelp;
+        if (const int help = editorHelpId(id, editors_->editCol()))
+            return help;
         if (id != 0 || widget == this)
             return id;
     }
     return 0;
+}
+
+int CProgramView::editorHelpId(int controlId, int col)
+{
+    switch (controlId) {
+    case FrequencyEditId: return col == channelgrid::Tx ? TxFrequencyHelp : RxFrequencyHelp;
+    case ToneListId: return col == channelgrid::EncodeTone ? EncodeToneHelp : DecodeToneHelp;
+    case NameEditId: return NameHelp;
+    case PowerListId: return PowerHelp;
+    case BandwidthListId: return BandwidthHelp;
+    case BusyLockListId: return BusyLockHelp;
+    case ScanAddListId: return ScanAddHelp;
+    default: return 0;
+    }
 }
 
 void CProgramView::enterServiceMode()
@@ -427,7 +517,10 @@ void CProgramView::enterServiceMode()
 
 void CProgramView::onSquelchSwitch(bool checked)
 {
-    programState().squelchWrite = checked ? 1 : 0;
+    // A value from the settings file that already means the same stays as
+    // it was (it is saved back unchanged).
+    if ((programState().squelchWrite != 0) != checked)
+        programState().squelchWrite = checked ? 1 : 0;
     squelchLabel_->setText(squelchSwitchText(checked));
     QPalette palette = squelchLabel_->palette();
     palette.setColor(QPalette::Window, squelchSwitchColour(checked));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CChannelListTools;
 class CMSFlexGrid;
 class CProgramDoc;
 class QCheckBox;
@@ -26,7 +27,9 @@ struct RxValidation;
 class CProgramView : public QWidget, public CCommandTarget {
     Q_OBJECT
 public:
-    // Control ids, also the help context ids of the controls.
+    // Control ids. The grid and the squelch controls use them as help ids
+    // too; the cell editors have help ids of their own (below), since the
+    // same numbers name controls of other dialogs.
     enum ControlId : int {
         GridId = 1022,
         NameEditId = 1126,
@@ -39,8 +42,18 @@ public:
         SquelchLabelId = 1149,
         SquelchSwitchId = 1150,
     };
-    // Help topics of the frequency editor and the tone list per column.
-    enum HelpId : int { RxFrequencyHelp = 2127, TxFrequencyHelp = 2128, DecodeToneHelp = 2132, EncodeToneHelp = 2133 };
+    // Help topics of the cell editors, one per column.
+    enum HelpId : int {
+        NameHelp = 2126,
+        RxFrequencyHelp = 2127,
+        TxFrequencyHelp = 2128,
+        PowerHelp = 2129,
+        BandwidthHelp = 2130,
+        BusyLockHelp = 2131,
+        DecodeToneHelp = 2132,
+        EncodeToneHelp = 2133,
+        ScanAddHelp = 2134,
+    };
 
     explicit CProgramView(CProgramDoc* document, QWidget* parent = nullptr);
     ~CProgramView() override;
@@ -66,10 +79,14 @@ public:
     // Program > Read, Program > Write and Setup > Com Setup.
     bool onCommand(int id) override;
     bool commandState(int id, bool* enabled) const override;
+    QString commandText(int id) const override;
 
     // Help context of the control that has the focus; 0 when the focus is
     // not in this view.
     int helpContextId() const;
+    // The help id of a cell editor (by its control id) in a column; 0 for
+    // other controls.
+    static int editorHelpId(int controlId, int col);
 
     // Shows the squelch-write switch and its label for the rest of the run.
     void enterServiceMode();
@@ -87,6 +104,13 @@ public:
 
     // The texts of channel row n (1 .. 129) as the grid shows them.
     ChannelTexts rowTexts(int row) const;
+    // All 129 rows as the grid shows them.
+    std::vector<ChannelTexts> gridRows() const;
+    // Makes `rows` the channel table as one undoable step called `name`
+    // (nothing happens when they change nothing).
+    void applyRows(const QString& name, const std::vector<ChannelTexts>& rows);
+
+    CChannelListTools* listTools() const { return listTools_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,16 +124,19 @@ private:
     QLineEdit* makeEdit(int id, int maxLength);
     QComboBox* makeList(int id, const QStringList& items);
     void setRowTexts(int row, const ChannelTexts& texts);
-    std::vector<ChannelTexts> gridRows() const;
     CCellEditorHost::Outcome commitCell(int row, int col, const QString& text, CCellEditorHost::Trigger trigger);
     void showValidationMessage(const RxValidation& validation);
     void onSquelchSwitch(bool checked);
     void updateCaption();
     void noteSectionLimits(bool fromSection);
+    void showRows(const std::vector<ChannelTexts>& rows);
+    void onImageRestored(const QObject* origin);
+    RadioImage encodedImage(const std::vector<ChannelTexts>& rows) const;
 
     CProgramDoc* document_;
     CMSFlexGrid* grid_ = nullptr;
     CCellEditorHost* editors_ = nullptr;
+    CChannelListTools* listTools_ = nullptr;
     QLineEdit* frequencyEdit_ = nullptr;
     QComboBox* toneList_ = nullptr;
     QCheckBox* squelchSwitch_ = nullptr;
