@@ -23,6 +23,9 @@ struct VirtualRadioOptions {
     int noAckAfterBlock = 0;
     // The k-th read request gets a reply four data bytes short; 0 = never.
     int shortReplyBlock = 0;
+    // A faulty memory cell: a byte written to this address is stored with
+    // one bit flipped (what a read then returns differs from what was sent).
+    std::optional<int> corruptAddress;
 };
 
 // The radio's side of the protocol, without any I/O: bytes from the

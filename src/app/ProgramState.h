@@ -49,6 +49,10 @@ struct ProgramState {
     // number; numbers without a key use the default devices.
     QMap<int, QString> portDevices;
 
+    // Folder of the automatic backups of reads; empty = the per-user
+    // default (ImageBackups::defaultFolder()).
+    QString backupFolder;
+
     // Returns the English or the Chinese text by the language flag.
     QString text(const char* english, const char* chineseUtf8) const;
 

@@ -77,7 +77,8 @@ SessionResult CodeplugSession::runOnOpenLink()
     while (next == Next::NewPass)
         next = handshakePass();
     if (next == Next::Transfer) {
-        if (write ? writeTransfer() : readTransfer())
+        const bool verify = write && request_.verify;
+        if (write ? writeTransfer() && (!verify || verifyTransfer()) : readTransfer())
             result_.outcome = SessionResult::Outcome::Completed;
     }
     return result_;
@@ -243,14 +244,10 @@ bool CodeplugSession::readTransfer()
     for (int row = 0; row < ReadRows; ++row) {
         for (int half = 0; half < 2; ++half) {
             const int address = row * RadioImage::RowSize + half * BlockSize;
-            link_.purge(Purge::Clear);
-            link_.write(RadioFrames::readRequest(address, BlockSize));
-            if (!link_.read(BlockReplySize, &reply) || reply.size() < BlockReplySize)
+            QByteArray data;
+            if (!readBlock(address, BlockSize, &data))
                 return failed(SessionMessageId::ProgramInterrupt);
-            std::copy_n(reply.constData() + RadioFrames::ReplyHeaderSize, BlockSize, scratch.data() + address);
-            link_.purge(Purge::Clear);
-            if (!sendAckExpectAck())
-                return failed(SessionMessageId::ProgramInterrupt);
+            std::copy_n(data.constData(), BlockSize, scratch.data() + address);
         }
         afterRow(row);
         if (cancelCheck(CancelRoundsAfterRow, false)) {
@@ -282,6 +279,19 @@ bool CodeplugSession::writeTransfer()
     return true;
 }
 
+bool CodeplugSession::readBlock(int address, int length, QByteArray* data)
+{
+    link_.purge(Purge::Clear);
+    link_.write(RadioFrames::readRequest(address, length));
+    QByteArray reply;
+    const int replySize = RadioFrames::ReplyHeaderSize + length;
+    if (!link_.read(replySize, &reply) || reply.size() < replySize)
+        return false;
+    *data = reply.mid(RadioFrames::ReplyHeaderSize, length);
+    link_.purge(Purge::Clear);
+    return sendAckExpectAck();
+}
+
 bool CodeplugSession::writeBlock(const Block& block)
 {
     link_.purge(Purge::Clear);
@@ -300,9 +310,9 @@ CodeplugSession::Next CodeplugSession::stop(SessionResult::Outcome outcome)
     return Next::Stop;
 }
 
-CodeplugSession::Next CodeplugSession::fail(SessionMessageId id)
+CodeplugSession::Next CodeplugSession::fail(SessionMessageId id, const QString& givenDetail)
 {
-    const QString detail = id == SessionMessageId::PortOpenFailed ? link_.openError() : QString();
+    const QString detail = id == SessionMessageId::PortOpenFailed ? link_.openError() : givenDetail;
     const SessionMessage message = SessionTexts::message(id, request_.chinese, detail);
     host_.showMessage(message);
     result_.failure = id;

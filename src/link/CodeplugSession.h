@@ -6,6 +6,7 @@
 #include "link/SessionMessages.h"
 
 #include <QMetaType>
+#include <QStringList>
 #include <optional>
 
 enum class TransferDirection { Read, Write };
@@ -20,6 +21,8 @@ struct SessionRequest {
     bool serviceMode = false;
     bool squelchWrite = false;
     bool chinese = false;
+    // Write: read the written blocks back and compare them afterwards.
+    bool verify = false;
 };
 
 struct SessionResult {
@@ -30,6 +33,10 @@ struct SessionResult {
     QString failureText;
     // Read: the complete image, only when the outcome is Completed.
     std::optional<RadioImage> image;
+    // Write with verify: true when every written byte read back equal;
+    // otherwise the fields the radio holds differently, one line each.
+    bool verified = false;
+    QStringList mismatches;
 
     bool completed() const { return outcome == Outcome::Completed; }
 };
@@ -88,9 +95,14 @@ private:
     bool readTransfer();
     bool writeTransfer();
     bool writeBlock(const Block& block);
+    // One read exchange: request, reply of 4 + length bytes, acknowledge
+    // both ways. false when the radio did not answer as it must.
+    bool readBlock(int address, int length, QByteArray* data);
+    // After a write: reads the written blocks back (WriteVerify.cpp).
+    bool verifyTransfer();
 
     Next stop(SessionResult::Outcome outcome);
-    Next fail(SessionMessageId id);
+    Next fail(SessionMessageId id, const QString& detail = {});
     bool failed(SessionMessageId id);
 
     RadioLink& link_;

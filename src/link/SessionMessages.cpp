@@ -69,6 +69,13 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
     case SessionMessageId::PasswordError:
         m.text = QStringLiteral("Password Error!");
         break;
+    case SessionMessageId::VerifyFailed:
+        m.text = pick(chinese, "Verify failed: the radio does not hold what was written. It differs at:",
+                      "写入校验失败：对讲机中的数据与写入的不同，不同之处：");
+        break;
+    case SessionMessageId::Verified:
+        m.text = pick(chinese, "Write verified: the radio holds exactly the data written.", "写入校验成功：对讲机中的数据与写入的完全相同。");
+        break;
     }
     if (!detail.isEmpty())
         m.text += QLatin1Char('\n') + detail;
@@ -88,6 +95,11 @@ QString readTitle(bool chinese)
 QString writeTitle(bool chinese)
 {
     return pick(chinese, "Write Data", "写数据");
+}
+
+QString verifying(bool chinese, int row)
+{
+    return pick(chinese, "Verifying %1", "正在校验 %1").arg(row);
 }
 
 } // namespace SessionTexts

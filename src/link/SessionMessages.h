@@ -12,6 +12,8 @@ enum class SessionMessageId {
     BandNotMatch,
     BandInvalid,
     PasswordError,
+    VerifyFailed, // verify after write: the lines of what differs follow
+    Verified,     // verify after write: all equal
 };
 
 enum class MessageButtons { Ok, OkCancel, RetryCancel };
@@ -33,5 +35,7 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail 
 QString waitingForRadio(bool chinese);
 QString readTitle(bool chinese);
 QString writeTitle(bool chinese);
+// Status text while the written blocks are read back.
+QString verifying(bool chinese, int row);
 
 } // namespace SessionTexts

@@ -1,12 +1,15 @@
 #include "link/TransferController.h"
 
 #include "app/ProgramState.h"
+#include "codeplug/ImageBackups.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortNames.h"
 #include "link/ProcessDlg.h"
 #include "link/SerialLink.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QThread>
@@ -172,9 +175,28 @@ void TransferController::onSessionEnded(const SessionResult& result)
         programState().newDocument = false;
         document_->replaceImage(*result.image);
     }
+    if (result.completed() && result.image)
+        keepBackup(*result.image);
     if (dialog_)
         dialog_->closeWindow();
     emit sessionFinished(result);
+}
+
+// Every complete read is also kept in the backup folder; a failure there
+// is reported but never undoes the read.
+void TransferController::keepBackup(const RadioImage& image)
+{
+    const ProgramState& state = programState();
+    const ImageBackups backups(state.backupFolder.isEmpty() ? ImageBackups::defaultFolder() : state.backupFolder);
+    const ImageBackups::Result saved = backups.save(image);
+    lastBackup_ = saved;
+    auto* frame = view_ ? qobject_cast<QMainWindow*>(view_->window()) : nullptr;
+    if (!frame)
+        return;
+    constexpr int ShownMs = 10000;
+    frame->statusBar()->showMessage(saved.ok ? backuptexts::saved(saved.path, state.chinese)
+                                             : backuptexts::failed(saved.error, state.chinese),
+                                    saved.ok ? ShownMs : 0);
 }
 
 MessageAnswer TransferController::present(const SessionMessage& message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/ImageBackups.h"
 #include "link/CodeplugSession.h"
 #include "link/ProcessDlg.h"
 #include "link/RadioLink.h"
@@ -42,6 +43,9 @@ public:
     // How a message box is shown; by default a QMessageBox.
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
 
+    // The backup of the last complete read (ok false when it failed).
+    const ImageBackups::Result& lastBackup() const { return lastBackup_; }
+
     static std::unique_ptr<RadioLink> serialLinkForCurrentPort();
     static MessageAnswer showMessageBox(QWidget* parent, const SessionMessage& message);
 
@@ -56,6 +60,7 @@ private:
     void onSessionEnded(const SessionResult& result);
     SessionRequest takeSnapshot() const;
     MessageAnswer present(const SessionMessage& message);
+    void keepBackup(const RadioImage& image);
 
     QWidget* view_;
     QPointer<CProgramDoc> document_;
@@ -66,4 +71,5 @@ private:
     std::atomic<bool> closing_{false};
     LinkFactory linkFactory_;
     MessagePresenter presenter_;
+    ImageBackups::Result lastBackup_;
 };
