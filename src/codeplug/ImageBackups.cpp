@@ -1,5 +1,6 @@
 #include "codeplug/ImageBackups.h"
 
+#include "app/ProgramState.h"
 #include "codeplug/DatFile.h"
 
 #include <QDir>
@@ -41,6 +42,12 @@ ImageBackups::ImageBackups(QString folder, int keep)
     : folder_(std::move(folder))
     , keep_(std::max(1, keep))
 {
+}
+
+ImageBackups ImageBackups::ofProgram()
+{
+    const QString& configured = programState().backupFolder;
+    return ImageBackups(configured.isEmpty() ? defaultFolder() : configured);
 }
 
 std::vector<ImageBackups::Entry> ImageBackups::list() const

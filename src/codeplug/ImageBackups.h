@@ -18,6 +18,9 @@ public:
     static QString defaultFolder();
 
     explicit ImageBackups(QString folder = defaultFolder(), int keep = DefaultKeep);
+    // The backups of this program run: the folder the program state names,
+    // else the default one.
+    static ImageBackups ofProgram();
 
     QString folder() const { return folder_; }
 

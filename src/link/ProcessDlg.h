@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -26,6 +27,8 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
     QLabel* statusLabel() const { return status_; }
     QProgressBar* progressBar() const { return progress_; }
+    // "Verify after write": shown for a write only.
+    QCheckBox* verifyBox() const { return verify_; }
 
 signals:
     void startRequested();
@@ -41,4 +44,5 @@ private:
     QPushButton* cancelButton_;
     QLabel* status_;
     QProgressBar* progress_;
+    QCheckBox* verify_;
 };

@@ -1,16 +1,20 @@
 #include "link/TransferController.h"
 
 #include "app/ProgramState.h"
+#include "app/UserSettings.h"
 #include "codeplug/ImageBackups.h"
+#include "codeplug/ImageDiff.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortNames.h"
 #include "link/ProcessDlg.h"
 #include "link/SerialLink.h"
+#include "link/WritePreviewDlg.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QThread>
 #include <QWidget>
@@ -100,12 +104,20 @@ void TransferController::show(bool write)
 {
     if (isRunning())
         return;
-    write_ = write;
     if (write && document_)
         document_->storeViews();
-    if (dialog_)
+    if (write && document_ && !confirmWrite())
+        return;
+    write_ = write;
+    if (dialog_) {
+        showVerifyOption();
         return; // the window stays; only the direction changes
+    }
     dialog_ = new CProcessDlg(view_);
+    dialog_->verifyBox()->setChecked(UserSettings(programState().appName).verifyAfterWrite());
+    connect(dialog_->verifyBox(), &QCheckBox::toggled, this,
+            [](bool on) { UserSettings(programState().appName).setVerifyAfterWrite(on); });
+    showVerifyOption();
     dialog_->setAttribute(Qt::WA_DeleteOnClose); // Cancel before Start
     const bool chinese = programState().chinese;
     dialog_->setWindowTitle(write ? SessionTexts::writeTitle(chinese) : SessionTexts::readTitle(chinese));
@@ -119,6 +131,29 @@ void TransferController::show(bool write)
     }
 }
 
+bool TransferController::confirmWrite()
+{
+    const ProgramState& state = programState();
+    if (UserSettings(state.appName).writePreviewHidden())
+        return true;
+    const std::optional<ImageBackups::Entry> newest = ImageBackups::ofProgram().newest();
+    RadioImage last;
+    // Without a readable backup there is nothing to compare with.
+    if (!newest || !DatFile::load(newest->path, &last).ok)
+        return true;
+    CWritePreviewDlg preview(imagediff::lines(last, document_->image(), state.chinese), newest->time, view_);
+    const bool accepted = preview.exec() == QDialog::Accepted;
+    if (preview.doNotShowAgain())
+        UserSettings(state.appName).setWritePreviewHidden(true);
+    return accepted;
+}
+
+void TransferController::showVerifyOption()
+{
+    if (dialog_)
+        dialog_->verifyBox()->setVisible(write_);
+}
+
 SessionRequest TransferController::takeSnapshot() const
 {
     const ProgramState& state = programState();
@@ -129,6 +164,7 @@ SessionRequest TransferController::takeSnapshot() const
     request.serviceMode = state.serviceMode;
     request.squelchWrite = state.squelchWrite != 0;
     request.chinese = state.chinese;
+    request.verify = write_ && dialog_ && dialog_->verifyBox()->isChecked();
     return request;
 }
 
@@ -187,8 +223,7 @@ void TransferController::onSessionEnded(const SessionResult& result)
 void TransferController::keepBackup(const RadioImage& image)
 {
     const ProgramState& state = programState();
-    const ImageBackups backups(state.backupFolder.isEmpty() ? ImageBackups::defaultFolder() : state.backupFolder);
-    const ImageBackups::Result saved = backups.save(image);
+    const ImageBackups::Result saved = ImageBackups::ofProgram().save(image);
     lastBackup_ = saved;
     auto* frame = view_ ? qobject_cast<QMainWindow*>(view_->window()) : nullptr;
     if (!frame)
@@ -225,7 +260,7 @@ MessageAnswer TransferController::showMessageBox(QWidget* parent, const SessionM
     box.setText(message.text);
     switch (message.buttons) {
     case MessageButtons::Ok:
-        box.setIcon(QMessageBox::Warning);
+        box.setIcon(message.id == SessionMessageId::Verified ? QMessageBox::Information : QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case MessageButtons::OkCancel:

@@ -61,6 +61,10 @@ private:
     SessionRequest takeSnapshot() const;
     MessageAnswer present(const SessionMessage& message);
     void keepBackup(const RadioImage& image);
+    void showVerifyOption();
+    // Program > Write first: what the write changes against the last image
+    // read from a radio (WritePreviewDlg). false: the user cancelled.
+    bool confirmWrite();
 
     QWidget* view_;
     QPointer<CProgramDoc> document_;

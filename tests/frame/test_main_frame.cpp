@@ -107,13 +107,14 @@ TEST_F(MainFrameTest, MenusAfterStartUpWithAndWithoutADocument)
 {
     CMainFrame& f = makeFrame();
     EXPECT_EQ(f.windowTitle(), "Radio Title");
-    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "-", "Print Setup...", "-", "Exit"}));
+    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Open Backup...", "-", "Print Setup...", "-", "Exit"}));
     EXPECT_FALSE(f.menu(1)->menuAction()->isVisible());
     EXPECT_EQ(visibleTexts(f.menu(5)), QStringList({"About ..."}));
 
     addDocument();
-    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Close", "Save", "Save As...", "-", "Print...",
-                                                    "Print Preview", "Print Setup...", "-", "Exit"}));
+    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Open Backup...", "Close", "Save", "Save As...",
+                                                    "Compare With...", "-", "Print...", "Print Preview", "Print Setup...", "-",
+                                                    "Exit"}));
     EXPECT_TRUE(f.menu(1)->menuAction()->isVisible());
     EXPECT_EQ(visibleTexts(f.menu(1)), QStringList({"Channel Information", "-", "Optional Features", "-", "DTMF",
                                                     "Software Info", "Stun", "MSK", "2-Tone"}));
