@@ -2,6 +2,7 @@
 //   background_tile.png  the MDI area's built-in tile (238 x 157)
 //   startup.bmp          the start-up picture shipped beside the program
 //   title.ico            the program icon shipped beside the program
+//   icons/radioprog-N.png  the desktop entry's icon, N = 16 ... 256
 // Run it after changing a drawing and commit the files:
 //   make_artwork <resources/pictures>
 #include "app/ProgramIcon.h"
@@ -83,5 +84,9 @@ int main(int argc, char** argv)
     const bool ok = save(backgroundTile(), out.filePath("background_tile.png"))
         && save(startupPicture(), out.filePath("startup.bmp"))
         && save(icon, out.filePath("title.ico"));
-    return ok ? 0 : 1;
+    // The desktop entry's icon in the sizes desktops ask for.
+    bool iconsOk = out.mkpath(QStringLiteral("icons"));
+    for (int size : {16, 32, 48, 64, 128, 256})
+        iconsOk = iconsOk && save(programicon::pixmap(size).toImage(), out.filePath(QStringLiteral("icons/radioprog-%1.png").arg(size)));
+    return ok && iconsOk ? 0 : 1;
 }

@@ -3,11 +3,13 @@
 #include "app/AboutDlg.h"
 #include "app/ProgramState.h"
 #include "app/SafetyCommands.h"
+#include "app/SettingsLocation.h"
 #include "app/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortDevices.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "print/PrintCommand.h"
 #include "view/ProgramView.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <cstdlib>
@@ -71,7 +74,12 @@ bool CProgramApp::initInstance(const Startup& startup)
 {
     ProgramState& state = programState();
     state.programDir = QDir(startup.programDir).absolutePath() + '/';
-    settings_.Open(QFile::encodeName(state.programDir + "Program.ini").toStdString(), true, true);
+    const SettingsLocation location = locateProgramSettings(
+        state.programDir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!location.error.isEmpty())
+        qWarning("Settings: %s", qPrintable(location.error));
+    settings_.Open(QFile::encodeName(location.path).toStdString(), true, true);
+    state.programSettings = &settings_;
 
     const std::string language = settings_.GetValue("Setup", "Language", "");
     state.languageName = decodeSetting(language);
@@ -336,12 +344,28 @@ void CProgramApp::onFileClose()
         child->close();
 }
 
-void CProgramApp::onPrintSetup()
+QPrinter& CProgramApp::printer()
 {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(printer_.get(), mainFrame_.get());
+    return *printer_;
+}
+
+void CProgramApp::onPrintSetup()
+{
+    QPageSetupDialog dialog(&printer(), mainFrame_.get());
     dialog.exec();
+}
+
+void CProgramApp::onPrint(bool preview)
+{
+    CProgramView* view = activeView();
+    if (!view)
+        return;
+    if (preview)
+        PrintCommand::preview(mainFrame_.get(), *view, printer(), languageValue("Copyrights Owner"));
+    else
+        PrintCommand::print(mainFrame_.get(), *view, printer(), languageValue("Copyrights Owner"));
 }
 
 bool CProgramApp::onCommand(int id)
@@ -353,6 +377,8 @@ bool CProgramApp::onCommand(int id)
     case Cmd::FileSaveAs: onFileSave(true); return true;
     case Cmd::FileClose: onFileClose(); return true;
     case Cmd::FilePrintSetup: onPrintSetup(); return true;
+    case Cmd::FilePrint: onPrint(false); return true;
+    case Cmd::FilePrintPreview: onPrint(true); return true;
     case Cmd::AppAbout: onAbout(); return true;
     case Cmd::AppExit:
         if (mainFrame_)
@@ -369,6 +395,10 @@ bool CProgramApp::commandState(int id, bool* enabled) const
     case Cmd::FileSaveAs:
     case Cmd::FileClose:
         *enabled = activeDocument() != nullptr;
+        return true;
+    case Cmd::FilePrint:
+    case Cmd::FilePrintPreview:
+        *enabled = activeView() != nullptr;
         return true;
     case Cmd::FileNew:
     case Cmd::FileOpen:

@@ -88,7 +88,9 @@ private:
     void onFileOpen();
     void onFileSave(bool saveAs);
     void onFileClose();
+    QPrinter& printer();
     void onPrintSetup();
+    void onPrint(bool preview);
     QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
 
     std::unique_ptr<CUserPrompts> prompts_;

@@ -18,6 +18,8 @@ struct BandLimits {
     friend bool operator==(const BandLimits&, const BandLimits&) = default;
 };
 
+class CIniFile;
+
 struct ProgramState {
     // Language: the raw [Setup] Language value, and the flag it gives
     // (true only for exactly "Chinese").
@@ -52,6 +54,9 @@ struct ProgramState {
     // Folder of the automatic backups of reads; empty = the per-user
     // default (ImageBackups::defaultFolder()).
     QString backupFolder;
+
+    // The open Program.ini, owned by the application; null without one.
+    CIniFile* programSettings = nullptr;
 
     // Returns the English or the Chinese text by the language flag.
     QString text(const char* english, const char* chineseUtf8) const;

@@ -5,7 +5,7 @@
 #include "app/ProgramApp.h"
 #include "app/ProgramState.h"
 #include "codeplug/DatFile.h"
-#include "codeplug/ImageDiff.h"
+#include "editors/ImageDiff.h"
 #include "codeplug/ProgramDoc.h"
 #include "frame/MainFrame.h"
 

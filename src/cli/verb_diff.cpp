@@ -1,6 +1,6 @@
 #include "cli/CliVerb.h"
 #include "codeplug/DatFile.h"
-#include "codeplug/ImageDiff.h"
+#include "editors/ImageDiff.h"
 
 #include <cstdio>
 

@@ -1,11 +1,13 @@
 // radioprog-cli dump FILE: the channel table of a .dat image as text, with
-// the same texts the channel grid shows, followed by the band limits.
+// the same texts the channel grid shows, followed by the band limits and the
+// fields of the feature dialogs.
 
 #include "cli/CliVerb.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/FrequencyCodec.h"
 #include "codeplug/ImageLayout.h"
+#include "editors/FeatureReport.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -113,12 +115,17 @@ int dump(const QStringList& args)
     for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel)
         rows.push_back(rowCells(channel, table.rows[static_cast<std::size_t>(channel - 1)]));
 
-    const QByteArray text = (formatTable(rows) + formatLimits(table.limits, chinese)).toUtf8();
+    // Then the feature dialogs' fields, "Dialog / Field: value", as the
+    // dialogs show them.
+    QString features;
+    for (const QString& line : featurereport::lines(image, chinese))
+        features += line + u'\n';
+    const QByteArray text = (formatTable(rows) + formatLimits(table.limits, chinese) + features).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
 }
 
 CliVerbRegistration reg({"dump", "[--chinese] FILE",
-                         "print the channel table and the band limits of a .dat image", dump});
+                         "print the channel table, the band limits and the feature settings of a .dat image", dump});
 
 } // namespace

@@ -107,7 +107,67 @@ inline constexpr int VhfLimitBytes = 0x0FF0; // low/10, high/10, low%10 | high%1
 inline constexpr int UhfLimitBytes = 0x0FF3;
 inline constexpr Region SquelchTuningLevels{0x0FF6, 4};
 
+// ---- Fields the printed report reads ---------------------------------------
+// The report reads these positions as they stand, even where an editor keeps
+// a setting of the same name in another byte or bit.
+namespace report {
+inline constexpr int TimeoutTimer = 0x0C40;  // bits 3..0, x 30 s
+inline constexpr int SquelchLevel = 0x0C41;  // bits 3..0
+inline constexpr int VoxGain = 0x0C42;       // bits 3..0
+inline constexpr int Step = 0x0C43;          // bits 2..0
+inline constexpr int ScanAndTones = 0x0C44;  // 7 PTT ID shown, 6..5 scan, 4 scrambler, 3 beep, 2 voice
+inline constexpr int BackLight = 0x0C45;     // 7..6 colour, 5..4 mode, 2 key lock
+inline constexpr int DisplayMode = 0x0C46;   // bits 2..0
+inline constexpr int BeginOfTransmit = 0x0C50;
+inline constexpr int EndOfTransmit = 0x0C60;
+inline constexpr int TransmitCodeSize = 16;
+inline constexpr int MskType = FunctionBitsB; // bit 0
+
+inline constexpr int DtmfSpeed = 0x0CB0;
+inline constexpr int DtmfFirstDigitDelay = 0x0CB1;
+inline constexpr int DtmfFirstDigitTime = 0x0CB2;
+inline constexpr int DtmfStarHashTime = 0x0CB3;
+inline constexpr int DtmfCodeSize = 11;      // ID and stun code texts
+inline constexpr int DtmfCallEntrySize = 16;
+inline constexpr int DtmfCallEntries = 9;
+
+inline constexpr int MskIdCode = 0x0C80;
+inline constexpr int MskCodeSize = 4;        // entry n at MskIdCode + 4 n
+inline constexpr int MskCallEntries = 9;
+
+inline constexpr int TwoToneDecodeEntrySize = 8;
+inline constexpr int TwoToneDecodeEntries = 8;
+inline constexpr int TwoToneEncodeTones = 0x0E00;       // entries 1 .. 16
+inline constexpr int TwoToneEncodeTonesSecond = 0x0E40; // entries 17 .. 32
+inline constexpr int TwoToneEntrySize = 4;
+inline constexpr int TwoToneFirstDelay = 0x0EC0;
+inline constexpr int TwoToneSecondDelay = 0x0EC1;
+inline constexpr int TwoToneLongDelay = 0x0EC2;
+inline constexpr int TwoToneInterval = 0x0EC3;          // 16 bits, high first
+inline constexpr int TwoToneTxRise = 0x0EC5;            // 16 bits, high first
+inline constexpr int TwoToneShortBeep = 0x0EC7;         // bit 0
+
+static_assert(DtmfCallList.size == DtmfCallEntries * DtmfCallEntrySize);
+static_assert(MskIdCode + MskCodeSize * (MskCallEntries + 1) == MskCodes.end());
+static_assert(TwoToneDecode.size == TwoToneDecodeEntries * TwoToneDecodeEntrySize);
+static_assert(TwoToneEncodeTonesSecond + 16 * TwoToneEntrySize == TwoToneList.end());
+} // namespace report
+
+// Bytes of the Optional Features block and its neighbours.
+namespace features {
+inline constexpr int Tot = 0x0C40;           // list index
+inline constexpr int SquelchLevel = 0x0C41;  // list index
+inline constexpr int VoxGain = 0x0C42;       // list index
+inline constexpr int Step = 0x0C43;          // list index
+inline constexpr int TotPreAlert = 0x0C44;   // list index
+inline constexpr int KeyBits = 0x0C45;       // orange key, key lock, beep, stopwatch, scan mode, tail
+inline constexpr int DisplayBits = 0x0C46;   // STR set, power-on style, back light, its colour
+inline constexpr int ModeBits = 0x0C47;      // display mode (bits 1..0), trunking (bit 5)
+} // namespace features
+inline constexpr Region LocalId{DtmfIdCode.offset, 7}; // first seven bytes of the ID code
+
 static_assert(ChannelTable.end() == UnusedAfterChannels.offset);
+static_assert(features::ModeBits < OptionalFeatures.end());
 static_assert(channelOffset(LastChannel) + ChannelRecordSize == 0x0C18);
 static_assert(SquelchTuningLevels.end() <= RadioImage::Size);
 

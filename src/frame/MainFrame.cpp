@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "app/FeatureCommands.h"
 #include "app/HelpContext.h"
 #include "app/HelpKeyFilter.h"
 #include "app/HelpWindow.h"
@@ -419,6 +420,8 @@ bool CMainFrame::onCommand(int id)
         handler();
         return true;
     }
+    if (featurecommands::run(id, this, activeChildFrame() ? activeChildFrame()->document() : nullptr))
+        return true;
     switch (id) {
     case Cmd::ChannelInformation: showChannelInformation(); return true;
     case Cmd::ControlBar: toggleNavigationBar(); return true;

@@ -312,7 +312,11 @@ CodeplugSession::Next CodeplugSession::stop(SessionResult::Outcome outcome)
 
 CodeplugSession::Next CodeplugSession::fail(SessionMessageId id, const QString& givenDetail)
 {
-    const QString detail = id == SessionMessageId::PortOpenFailed ? link_.openError() : givenDetail;
+    QString detail = givenDetail;
+    if (id == SessionMessageId::PortOpenFailed)
+        detail = link_.openError();
+    else if (id == SessionMessageId::CommunicationError || id == SessionMessageId::ProgramInterrupt)
+        detail = link_.noAnswerHint();
     const SessionMessage message = SessionTexts::message(id, request_.chinese, detail);
     host_.showMessage(message);
     result_.failure = id;

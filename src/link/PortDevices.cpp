@@ -1,6 +1,7 @@
 #include "link/PortDevices.h"
 
 #include "app/IniFile.h"
+#include "app/SettingsLocation.h"
 #include "link/PortNames.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ QMap<int, QString> portDevicesFromSettings(const CIniFile& settings)
 
 QMap<int, QString> portDevicesBesideProgram()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Program.ini");
+    const QString path = locateProgramSettings().path;
     if (!QFileInfo::exists(path))
         return {};
     CIniFile settings;

@@ -9,6 +9,7 @@ class CIniFile;
 // whose device is not the default one (a pseudo-terminal, a udev symlink).
 QMap<int, QString> portDevicesFromSettings(const CIniFile& settings);
 
-// The same, read from the Program.ini beside the running program (used by
-// radioprog-cli); empty when there is none. The file is never created.
+// The same, read from the running program's Program.ini (beside it, or the
+// user's copy of an installed one; used by radioprog-cli); empty when there
+// is none.
 QMap<int, QString> portDevicesBesideProgram();

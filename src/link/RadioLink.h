@@ -40,6 +40,10 @@ public:
     // openError() says why, in words for the user.
     virtual bool open(const TimeoutProfile& profile) = 0;
     virtual QString openError() const = 0;
+    // What on this machine may keep the radio from answering (a service
+    // that grabs the cable, another program holding the port), in words for
+    // the user; empty when nothing is known.
+    virtual QString noAnswerHint() const { return {}; }
     virtual void close() = 0;
 
     // Sends all bytes; false when the write failed or timed out.

@@ -1,5 +1,7 @@
 #include "link/SerialLink.h"
 
+#include "link/PortDiagnosis.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -162,7 +164,25 @@ QString SerialLink::describeOpenFailure(const QString& devicePath, QSerialPort::
 {
     const QFileInfo info(devicePath);
     const DeviceFacts facts{info.exists(), info.isReadable() && info.isWritable(), info.group()};
-    return explainOpenFailure(devicePath, error, systemText, facts, chinese);
+    const QString reason = explainOpenFailure(devicePath, error, systemText, facts, chinese);
+    // The reason already says that the device is missing or not a device.
+    QList<PortFinding> findings = diagnosePort(gatherPortFacts(devicePath), chinese);
+    findings.removeIf([](const PortFinding& finding) {
+        return finding.problem == PortProblem::Missing || finding.problem == PortProblem::NotADevice;
+    });
+    return findings.isEmpty() ? reason : reason + QLatin1Char('\n') + formatFindings(findings);
+}
+
+QString SerialLink::noAnswerHint() const
+{
+    // Only what could stop the answer on an open port: a second holder, a
+    // braille service or the modem manager. Nothing found, nothing said.
+    QList<PortFinding> findings = diagnosePort(gatherPortFacts(devicePath_), chinese_);
+    findings.removeIf([](const PortFinding& finding) {
+        return finding.problem != PortProblem::HeldByProcess && finding.problem != PortProblem::BrailleService
+            && finding.problem != PortProblem::ModemManager;
+    });
+    return formatFindings(findings);
 }
 
 QString SerialLink::explainOpenFailure(const QString& devicePath, QSerialPort::SerialPortError error, const QString& systemText,

@@ -16,6 +16,7 @@ public:
 
     bool open(const TimeoutProfile& profile) override;
     QString openError() const override { return openError_; }
+    QString noAnswerHint() const override;
     void close() override;
     bool write(const QByteArray& bytes) override;
     bool read(int count, QByteArray* received) override;

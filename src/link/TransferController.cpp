@@ -3,7 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/UserSettings.h"
 #include "codeplug/ImageBackups.h"
-#include "codeplug/ImageDiff.h"
+#include "editors/ImageDiff.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortNames.h"
 #include "link/ProcessDlg.h"

@@ -1,6 +1,6 @@
 #include "link/WriteVerify.h"
 
-#include "codeplug/ImageFieldNames.h"
+#include "editors/ImageFieldNames.h"
 #include "link/CodeplugSession.h"
 
 namespace writeverify {

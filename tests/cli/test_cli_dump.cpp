@@ -2,6 +2,7 @@
 #include "codeplug/ChannelTable.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
+#include "editors/FeatureReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,11 @@ protected:
     QTemporaryDir dir;
 };
 
+int featureLineCount()
+{
+    return static_cast<int>(featurereport::lines(RadioImage(), false).size());
+}
+
 } // namespace
 
 TEST_F(CliDump, NewImageShows129EmptyChannelsAndItsLimits)
@@ -28,7 +34,7 @@ TEST_F(CliDump, NewImageShows129EmptyChannelsAndItsLimits)
     const CliRun run = runCli({"dump", save("new.dat", makeDefaultImage())});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1 + 129 + 1);
+    ASSERT_EQ(lines.size(), 1 + 129 + 1 + featureLineCount());
     EXPECT_EQ(lines[0].simplified(),
               QStringLiteral("CH Rx Frequency Tx Frequency QT/DQT Dec QT/DQT Enc Chnnel Name Power W/N Scan Add Busy Lock"));
     for (int n = 1; n <= 129; ++n)
@@ -56,7 +62,7 @@ TEST_F(CliDump, ChannelsAppearWithTheGridTextsInAlignedColumns)
     const CliRun run = runCli({"dump", save("channels.dat", image)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 131);
+    ASSERT_EQ(lines.size(), 131 + featureLineCount());
     EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 145.12500 145.72500 67.0 D754I ABCDEFGH High Wide Yes Off"));
     EXPECT_EQ(lines[2].simplified(), QStringLiteral("2 438.50000"));
     EXPECT_EQ(lines[129].simplified(), QStringLiteral("129 440.00000 440.00000 None None High Wide Yes Off"));
@@ -79,9 +85,32 @@ TEST_F(CliDump, ChineseSwitchShowsChineseTexts)
     const CliRun run = runCli({"dump", "--chinese", save("zh.dat", image)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 131);
+    ASSERT_EQ(lines.size(), 131 + featureLineCount());
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("信道")));
     EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 145.00000 145.00000 无 无 中文台 高 宽 是 关"));
+}
+
+TEST_F(CliDump, FeatureFieldsFollowAsTheDialogsShowThem)
+{
+    RadioImage image = makeDefaultImage();
+    image[0x0C40] = 0x0A;   // outside the TOT list: shown as "Off"
+    image[0x0CCF] = 0x41;   // a group code the PTT ID dialog cannot read: blank
+    image[0x0C72] = 0x00;
+    const QString path = save("features.dat", image);
+    const CliRun english = runCli({"dump", path});
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    const QStringList lines = english.out.split(u'\n', Qt::SkipEmptyParts).mid(131);
+    EXPECT_EQ(lines, featurereport::lines(image, false));
+    EXPECT_TRUE(lines.contains("Optional Features / TOT (s): Off"));
+    EXPECT_TRUE(lines.contains("Optional Features / Squelch Level: 4"));
+    EXPECT_TRUE(lines.contains("DTMF / Group Code: "));
+    EXPECT_TRUE(lines.contains("DTMF / Work Status: Normal"));
+    EXPECT_TRUE(lines.contains("Key Assignment / Side Key: Squelch Off Momentary"));
+
+    const CliRun chinese = runCli({"dump", "--chinese", path});
+    const QStringList zh = chinese.out.split(u'\n', Qt::SkipEmptyParts).mid(131);
+    EXPECT_TRUE(zh.contains(QStringLiteral("可选功能 / 发射限时 (秒): 关闭")));
+    EXPECT_TRUE(zh.contains(QStringLiteral("侧键设定 / 侧键: 瞬时静噪关闭")));
 }
 
 TEST_F(CliDump, FailuresExitNonZeroWithAMessage)

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
     renderLanguage(false, binDir, out);
     renderLanguage(true, binDir, out);
     return 0;

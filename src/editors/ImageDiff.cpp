@@ -1,8 +1,10 @@
-#include "codeplug/ImageDiff.h"
+#include "editors/ImageDiff.h"
 
 #include "codeplug/ChannelTable.h"
-#include "codeplug/ImageFieldNames.h"
+#include "editors/ImageFieldNames.h"
 #include "codeplug/ImageLayout.h"
+#include "editors/FeatureReport.h"
+#include "editors/FeatureTables.h"
 
 #include <algorithm>
 
@@ -11,8 +13,13 @@ namespace {
 
 namespace rec = layout::record;
 
-// Bytes already explained by a line.
-using Covered = std::vector<bool>;
+// Bits of each byte already explained by a line.
+using Covered = std::vector<std::uint8_t>;
+
+void cover(Covered& covered, int address, std::uint8_t bits = 0xFF)
+{
+    covered[static_cast<std::size_t>(address)] |= bits;
+}
 
 QString hexBytes(const RadioImage& image, int first, int size)
 {
@@ -88,7 +95,7 @@ void compareChannel(int channel, const ChannelTexts& before, const ChannelTexts&
                                  + colon(chinese) + shownValue(was, chinese) + QStringLiteral(" -> ") + shownValue(is, chinese)});
         frequencyShown = frequencyShown || field.offset == rec::RxFrequency || field.offset == rec::TxFrequency;
         for (int i = 0; i < field.size; ++i)
-            covered[static_cast<std::size_t>(base + field.offset + i)] = true;
+            cover(covered, base + field.offset + i);
     }
     // Then every part of the record whose bytes changed without a shown
     // value saying so (bytes the grid carries unchanged, hidden bits).
@@ -97,15 +104,15 @@ void compareChannel(int channel, const ChannelTexts& before, const ChannelTexts&
     for (int f = 0; f < count; ++f) {
         const imagefields::ChannelField& field = fields[f];
         const int first = base + field.offset;
-        if (covered[static_cast<std::size_t>(first)] || !unexplained(a, b, first, field.size, frequencyShown))
+        if (covered[static_cast<std::size_t>(first)] != 0 || !unexplained(a, b, first, field.size, frequencyShown))
             continue;
         out.push_back({base, channelPrefix(channel, chinese) + imagefields::fieldName(field, chinese) + colon(chinese)
                                   + hexBytes(a, first, field.size) + QStringLiteral(" -> ") + hexBytes(b, first, field.size)});
         for (int i = 0; i < field.size; ++i)
-            covered[static_cast<std::size_t>(first + i)] = true;
+            cover(covered, first + i);
     }
     for (int i = 0; i < layout::ChannelRecordSize; ++i)
-        covered[static_cast<std::size_t>(base + i)] = true;
+        cover(covered, base + i);
 }
 
 void compareChannels(const RadioImage& a, const RadioImage& b, bool chinese, std::vector<Difference>& out, Covered& covered)
@@ -118,10 +125,29 @@ void compareChannels(const RadioImage& a, const RadioImage& b, bool chinese, std
     }
 }
 
+// Every field of every feature dialog whose shown value differs, with the
+// dialog's name and value texts.
+void compareFeatures(const RadioImage& a, const RadioImage& b, bool chinese, std::vector<Difference>& out, Covered& covered)
+{
+    for (const fieldtable::Table* table : featuretables::all()) {
+        for (const fieldtable::Field& field : table->fields) {
+            const fieldtable::Value was = fieldtable::load(field, a);
+            const fieldtable::Value is = fieldtable::load(field, b);
+            if (was == is)
+                continue;
+            out.push_back({field.address, featurereport::FieldRef{table, &field}.name(chinese) + colon(chinese)
+                                              + shownValue(fieldtable::valueText(field, was, chinese), chinese)
+                                              + QStringLiteral(" -> ") + shownValue(fieldtable::valueText(field, is, chinese), chinese)});
+            for (const fieldtable::ByteSpan& span : fieldtable::byteSpans(field))
+                cover(covered, span.address, span.bits);
+        }
+    }
+}
+
 // Runs of differing bytes that no line explains.
 void compareUnnamed(const RadioImage& a, const RadioImage& b, bool chinese, std::vector<Difference>& out, const Covered& covered)
 {
-    const auto open = [&](int i) { return a[i] != b[i] && !covered[static_cast<std::size_t>(i)]; };
+    const auto open = [&](int i) { return ((a[i] ^ b[i]) & ~covered[static_cast<std::size_t>(i)]) != 0; };
     for (int i = 0; i < RadioImage::Size; ++i) {
         if (!open(i))
             continue;
@@ -149,8 +175,9 @@ std::vector<Difference> compare(const RadioImage& before, const RadioImage& afte
     std::vector<Difference> out;
     if (before == after)
         return out;
-    Covered covered(RadioImage::Size, false);
+    Covered covered(RadioImage::Size, 0);
     compareChannels(before, after, chinese, out, covered);
+    compareFeatures(before, after, chinese, out, covered);
     compareUnnamed(before, after, chinese, out, covered);
     std::stable_sort(out.begin(), out.end(), [](const Difference& x, const Difference& y) { return x.address < y.address; });
     return out;

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Names of the image's bytes for messages and comparisons, in the user's
-// language: "Channel 7 Rx Frequency" for the channel records. Bytes that no
-// editor names give an empty name.
+// language: "Channel 7 Rx Frequency" for the channel records, "Optional
+// Features / Squelch Level" for the fields of the feature dialogs. Bytes
+// that no editor names give an empty name.
 namespace imagefields {
 
 // The parts of a channel record, in record order.
@@ -23,7 +24,8 @@ QString fieldName(const ChannelField& field, bool chinese);
 // table; empty for any other byte.
 QString channelByteName(int address, bool chinese);
 
-// The name of any byte: a channel field, else empty.
+// The name of any byte: a channel field, the feature fields that own it
+// (joined with ", "), else empty.
 QString nameAt(int address, bool chinese);
 
 // "0x0D90..0x0D9F" (or "0x0D95" for one byte).

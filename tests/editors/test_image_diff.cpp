@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "codeplug/ImageDiff.h"
+#include "editors/ImageDiff.h"
 #include "codeplug/ImageLayout.h"
 #include "codeplug/NewImage.h"
 
@@ -45,6 +45,10 @@ TEST(ImageDiff, NamesEveryDifferenceWithBothValues)
           "CH 12 Busy Lock: Off -> (empty)"}},
         {"a byte the grid carries unchanged", [&](RadioImage& i) { i[ch12 + 14] = 0x03; }, false,
          {"CH 12 Signal Number: FF -> 03"}},
+        {"a feature field", [](RadioImage& i) { i[layout::features::SquelchLevel] = 5; }, false,
+         {QStringLiteral("Optional Features / Squelch Level: %1 -> 5").arg(makeDefaultImage()[layout::features::SquelchLevel])}},
+        {"a feature field in Chinese", [](RadioImage& i) { i[layout::features::SquelchLevel] = 5; }, true,
+         {QString::fromUtf8("可选功能 / 静噪等级：%1 -> 5").arg(makeDefaultImage()[layout::features::SquelchLevel])}},
         {"an unnamed byte", [](RadioImage& i) { i[0x0D95] = 0x12; }, false, {"0x0D95: byte differs"}},
         {"an unnamed run", [](RadioImage& i) { i.fill(0x0D90, 16, 0x00); }, false, {"0x0D90..0x0D9F: bytes differ"}},
         {"unnamed run in Chinese", [](RadioImage& i) { i.fill(0x0D90, 16, 0x00); }, true,
@@ -70,5 +74,7 @@ TEST(ImageDiff, EveryDifferingByteIsExplainedByALine)
     const QStringList lines = imagediff::lines(before, after, false);
     for (int channel = 1; channel <= layout::ChannelCount; ++channel)
         EXPECT_TRUE(lines.filter(QStringLiteral("CH %1 ").arg(channel)).size() > 0) << channel;
-    EXPECT_TRUE(lines.contains("0x0C18..0x0FFF: bytes differ")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("0x0C18..0x0C3F: bytes differ")) << "the unused bytes after the channels";
+    EXPECT_TRUE(lines.filter(QStringLiteral("Optional Features / ")).size() > 0);
+    EXPECT_TRUE(lines.last().startsWith("0x")) << "the last bytes of the image are named by no editor";
 }

@@ -1,6 +1,7 @@
-#include "codeplug/ImageFieldNames.h"
+#include "editors/ImageFieldNames.h"
 
 #include "codeplug/ImageLayout.h"
+#include "editors/FeatureReport.h"
 
 #include <iterator>
 
@@ -55,7 +56,8 @@ QString channelByteName(int address, bool chinese)
 
 QString nameAt(int address, bool chinese)
 {
-    return channelByteName(address, chinese);
+    const QString channel = channelByteName(address, chinese);
+    return channel.isEmpty() ? featurereport::nameAt(address, chinese) : channel;
 }
 
 QString addressRange(int first, int last)

@@ -1,0 +1,62 @@
+#include "app/FeatureCommands.h"
+
+#include "app/CommandIds.h"
+#include "codeplug/ProgramDoc.h"
+#include "editors/DtmfPttIdDlg.h"
+#include "editors/KeyAssignDlg.h"
+#include "editors/OptionalFeaturesDlg.h"
+
+#include <QHash>
+
+namespace featurecommands {
+namespace {
+
+// Builds the dialog afresh for every run (dialogs with runOn(RadioImage&)).
+template <class Dialog>
+void runFresh(QWidget* frame, CProgramDoc& document)
+{
+    Dialog dialog(frame);
+    editActiveImage(&document, [&dialog](RadioImage& image) { return dialog.runOn(image); });
+}
+
+const QHash<int, Opener>& openers()
+{
+    // One line per dialog: command id -> opener.
+    static const QHash<int, Opener> table{
+        {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
+        {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
+    };
+    return table;
+}
+
+} // namespace
+
+bool isRegistered(int commandId)
+{
+    return openers().contains(commandId);
+}
+
+bool run(int commandId, QWidget* frame, CProgramDoc* document)
+{
+    const Opener opener = openers().value(commandId);
+    if (!opener)
+        return false;
+    if (document)
+        opener(frame, *document);
+    return true;
+}
+
+bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit)
+{
+    if (!document)
+        return false;
+    RadioImage copy = document->image();
+    if (!edit(copy) || copy == document->image())
+        return false;
+    document->image() = copy;
+    document->setModified(true);
+    return true;
+}
+
+} // namespace featurecommands

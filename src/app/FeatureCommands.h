@@ -1,0 +1,32 @@
+#pragma once
+
+#include "codeplug/RadioImage.h"
+
+#include <functional>
+
+class CProgramDoc;
+class QWidget;
+
+// The feature dialogs' commands: which dialog a command id opens, and how a
+// dialog edits the active document. The main frame asks run() for every
+// command it routes; a new dialog adds one line to the table in
+// FeatureCommands.cpp.
+namespace featurecommands {
+
+// Opens a dialog on a document; frame is the dialogs' parent window.
+using Opener = std::function<void(QWidget* frame, CProgramDoc& document)>;
+
+// Runs the dialog of commandId on the document. True when a dialog is
+// registered for the command (also without a document: then nothing opens).
+bool run(int commandId, QWidget* frame, CProgramDoc* document);
+bool isRegistered(int commandId);
+
+// Lets `edit` work on a copy of the document's image. When it returns true
+// (OK) and changed a byte, the copy becomes the document's image and the
+// document is marked modified; otherwise (Cancel, or OK without a change)
+// the document is left exactly as it was. Returns true when the image
+// changed. The channel view's working copy stays valid: the feature blocks
+// lie outside the channel table.
+bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit);
+
+} // namespace featurecommands
