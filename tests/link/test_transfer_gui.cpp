@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ protected:
     void SetUp() override
     {
         programState().resetToDefaults();
+        // Reads leave their backups here, not where a later write would
+        // find them and preview itself.
+        programState().backupFolder = backups_.path();
         document_.initNew(QString());
         original_ = document_.image();
         view_.resize(600, 400);
@@ -89,6 +93,7 @@ protected:
         return finished.isEmpty() ? SessionResult{} : finished.first().first().value<SessionResult>();
     }
 
+    QTemporaryDir backups_;
     QWidget view_;
     CProgramDoc document_;
     RadioImage original_;
