@@ -106,7 +106,10 @@ void TransferController::show(bool write)
         return;
     if (write && document_)
         document_->storeViews();
-    if (write && document_ && !confirmWrite())
+    // The preview comes once per window: not again when the write window
+    // is already open.
+    const bool alreadyWriting = dialog_ && write_;
+    if (write && document_ && !alreadyWriting && !confirmWrite())
         return;
     write_ = write;
     if (dialog_) {
