@@ -1,10 +1,14 @@
 #include "app/FeatureCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/ServiceCommands.h"
 #include "codeplug/ProgramDoc.h"
+#include "editors/DtmfSheetDlg.h"
+#include "editors/MskDlg.h"
 #include "editors/DtmfPttIdDlg.h"
 #include "editors/KeyAssignDlg.h"
 #include "editors/OptionalFeaturesDlg.h"
+#include "editors/TwoToneSheetDlg.h"
 
 #include <QHash>
 
@@ -24,8 +28,14 @@ const QHash<int, Opener>& openers()
     // One line per dialog: command id -> opener.
     static const QHash<int, Opener> table{
         {Cmd::OptionalFeatures, &COptionalFeaturesDlg::openOn},
+        {Cmd::Msk, &CMskDlg::openOn},
+        {Cmd::TwoTone, &CTwoToneSheetDlg::openOn},
         {Cmd::Dtmf, &runFresh<CDtmfPttIdDlg>},
         {Cmd::KeyAssignment, &runFresh<CKeyAssignDlg>},
+        {Cmd::Stun, &servicecommands::openStunKill},
+        {Cmd::ParamAdjust, &servicecommands::openParamAdjust},
+        {Cmd::SqlTuning, &servicecommands::openSqlTuning},
+        {Cmd::SoftwareInfo, &servicecommands::openSoftwareInfo},
     };
     return table;
 }
@@ -45,6 +55,12 @@ bool run(int commandId, QWidget* frame, CProgramDoc* document)
     if (document)
         opener(frame, *document);
     return true;
+}
+
+void openDtmfSheet(QWidget* frame, CProgramDoc* document)
+{
+    if (document)
+        CDtmfSheetDlg::openOn(frame, *document);
 }
 
 bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit)

@@ -19,6 +19,9 @@ using Opener = std::function<void(QWidget* frame, CProgramDoc& document)>;
 // Runs the dialog of commandId on the document. True when a dialog is
 // registered for the command (also without a document: then nothing opens).
 bool run(int commandId, QWidget* frame, CProgramDoc* document);
+// The DTMF tab dialog, which the navigation tree opens by its item text and
+// no command of its own; nothing opens without a document.
+void openDtmfSheet(QWidget* frame, CProgramDoc* document);
 bool isRegistered(int commandId);
 
 // Lets `edit` work on a copy of the document's image. When it returns true

@@ -1,8 +1,10 @@
 #include "app/ProgramApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/FeatureCommands.h"
 #include "app/ProgramState.h"
 #include "app/SafetyCommands.h"
+#include "app/ServiceMode.h"
 #include "app/SettingsLocation.h"
 #include "app/UserSettings.h"
 #include "codeplug/ProgramDoc.h"
@@ -139,10 +141,15 @@ void CProgramApp::createMainFrame()
     if (splash_)
         splash_->setMainWindow(mainFrame_.get());
     mainFrame_->setApplicationTarget(this);
+    new ServiceMode(mainFrame_.get());
     mainFrame_->setSaveDocument([this](CProgramDoc* document) { return saveDocument(document, false); });
     mainFrame_->setRecentFiles([] { return UserSettings(programState().appName).recentFiles(); },
                                [this](const QString& path) { openDocument(path); });
     safetycommands::install(*this, *mainFrame_);
+    mainFrame_->setDtmfSheetHandler([this] {
+        CChildFrame* child = activeChild();
+        featurecommands::openDtmfSheet(mainFrame_.get(), child ? child->document() : nullptr);
+    });
     mainFrame_->setStoreLanguage([this](const QString& language) {
         settings_.SetValue("Setup", "Language", language.toStdString());
         settings_.Flush();

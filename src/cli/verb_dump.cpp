@@ -8,6 +8,7 @@
 #include "codeplug/FrequencyCodec.h"
 #include "codeplug/ImageLayout.h"
 #include "editors/FeatureReport.h"
+#include "service/ServiceReport.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -83,10 +84,13 @@ QString formatLimits(const BandLimits& limits, bool chinese)
 int dump(const QStringList& args)
 {
     bool chinese = false;
+    bool service = false;
     QStringList files;
     for (const QString& arg : args) {
         if (arg == QLatin1String("--chinese")) {
             chinese = true;
+        } else if (arg == QLatin1String("--service")) {
+            service = true;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             cliError(QStringLiteral("dump: unknown option \"%1\"").arg(arg));
             return 2;
@@ -95,7 +99,7 @@ int dump(const QStringList& args)
         }
     }
     if (files.size() != 1) {
-        cliError(QStringLiteral("dump: expected one FILE (usage: radioprog-cli dump [--chinese] FILE)"));
+        cliError(QStringLiteral("dump: expected one FILE (usage: radioprog-cli dump [--chinese] [--service] FILE)"));
         return 2;
     }
 
@@ -115,17 +119,24 @@ int dump(const QStringList& args)
     for (int channel = layout::FirstChannel; channel <= layout::LastChannel; ++channel)
         rows.push_back(rowCells(channel, table.rows[static_cast<std::size_t>(channel - 1)]));
 
-    // Then the feature dialogs' fields, "Dialog / Field: value", as the
-    // dialogs show them.
+    // Then the dialogs' fields, "Dialog / Field: value", as the dialogs
+    // show them: the feature dialogs, Software Information and, with
+    // --service, Param Adjust and Sql Tuning.
+    QStringList fields = featurereport::lines(image, chinese);
+    fields << servicereport::softwareInfoLines(image, chinese);
+    if (service)
+        fields << servicereport::calibrationLines(image, chinese);
     QString features;
-    for (const QString& line : featurereport::lines(image, chinese))
+    for (const QString& line : fields)
         features += line + u'\n';
     const QByteArray text = (formatTable(rows) + formatLimits(table.limits, chinese) + features).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
 }
 
-CliVerbRegistration reg({"dump", "[--chinese] FILE",
-                         "print the channel table, the band limits and the feature settings of a .dat image", dump});
+CliVerbRegistration reg({"dump", "[--chinese] [--service] FILE",
+                         "print the channel table, the band limits and the dialogs' fields of a .dat image (--service: also "
+                         "Param Adjust and Sql Tuning)",
+                         dump});
 
 } // namespace

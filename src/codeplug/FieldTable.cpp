@@ -92,7 +92,10 @@ Value load(const Field& field, const RadioImage& image)
 {
     Value value;
     switch (field.kind) {
-    case Kind::List: value.item = itemFor(field, readBits(field, image)); break;
+    case Kind::List:
+        value.number = static_cast<int>(readBits(field, image));
+        value.item = itemFor(field, static_cast<std::uint32_t>(value.number));
+        break;
     case Kind::Check: value.checked = (readBits(field, image) != 0) != field.inverted; break;
     case Kind::Number:
         value.number = std::clamp(static_cast<int>(readBits(field, image)), field.minimum, field.maximum);
@@ -138,6 +141,8 @@ QString valueText(const Field& field, const Value& value, bool chinese)
     case Kind::List:
         if (value.item >= 0 && value.item < static_cast<int>(field.items.size()))
             return field.items[static_cast<std::size_t>(value.item)].text.in(chinese);
+        if (field.odd == OddValue::ShowStored)
+            return QStringLiteral("0x") + QString::number(value.number, 16).toUpper().rightJustified(2, u'0');
         return {};
     case Kind::Check:
         return value.checked ? (chinese ? QStringLiteral("开") : QStringLiteral("On"))

@@ -31,6 +31,7 @@ enum class Kind {
 enum class OddValue {
     ShowItem,  // show item `oddItem`; OK stores that item's pattern
     ShowBlank, // show no selection; OK keeps the stored bits
+    ShowStored, // as ShowBlank, but the value's text is the stored pattern ("0x0E")
 };
 
 struct Item {
@@ -84,7 +85,7 @@ struct Table {
 struct Value {
     int item = -1;        // List: shown item, -1 = no selection
     bool checked = false; // Check
-    int number = 0;       // Number
+    int number = 0;       // Number; List: the stored pattern
     QString text;         // Text
 
     friend bool operator==(const Value&, const Value&) = default;

@@ -107,6 +107,14 @@ inline constexpr int VhfLimitBytes = 0x0FF0; // low/10, high/10, low%10 | high%1
 inline constexpr int UhfLimitBytes = 0x0FF3;
 inline constexpr Region SquelchTuningLevels{0x0FF6, 4};
 
+// Squelch levels and calibration values, adjusted for each radio: only the
+// service dialogs write here.
+inline constexpr Region CalibrationArea{0x0FA0, 48};
+constexpr bool isCalibrationByte(int offset)
+{
+    return offset >= CalibrationArea.offset && offset < CalibrationArea.end();
+}
+
 // ---- Fields the printed report reads ---------------------------------------
 // The report reads these positions as they stand, even where an editor keeps
 // a setting of the same name in another byte or bit.
@@ -168,6 +176,7 @@ inline constexpr Region LocalId{DtmfIdCode.offset, 7}; // first seven bytes of t
 
 static_assert(ChannelTable.end() == UnusedAfterChannels.offset);
 static_assert(features::ModeBits < OptionalFeatures.end());
+static_assert(CalibrationArea.offset == SquelchLevels.offset && CalibrationArea.end() >= ParamAdjust.end());
 static_assert(channelOffset(LastChannel) + ChannelRecordSize == 0x0C18);
 static_assert(SquelchTuningLevels.end() <= RadioImage::Size);
 

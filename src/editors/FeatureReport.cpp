@@ -1,6 +1,7 @@
 #include "editors/FeatureReport.h"
 
 #include "editors/FeatureTables.h"
+#include "editors/TwoToneReport.h"
 
 namespace featurereport {
 
@@ -21,6 +22,8 @@ QStringList lines(const RadioImage& image, bool chinese)
     QStringList out;
     for (const fieldtable::Table* table : featuretables::all())
         out << lines(*table, image, chinese);
+    // 2-Tone's values (big-endian words in tenths) do not fit a table.
+    out << twotonereport::lines(image, chinese);
     return out;
 }
 

@@ -13,7 +13,7 @@
 namespace featurereport {
 
 // "Dialog / Field: value" for every field of every table, in table order,
-// with the texts the dialogs show.
+// then the 2-Tone dialog's fields, with the texts the dialogs show.
 QStringList lines(const RadioImage& image, bool chinese);
 // The same for one table.
 QStringList lines(const fieldtable::Table& table, const RadioImage& image, bool chinese);

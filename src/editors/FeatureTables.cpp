@@ -1,8 +1,11 @@
 #include "editors/FeatureTables.h"
 
+#include "editors/DtmfFields.h"
+#include "editors/MskFields.h"
 #include "editors/DtmfPttIdFields.h"
 #include "editors/KeyAssignFields.h"
 #include "editors/OptionalFeaturesFields.h"
+#include "editors/StunKillFields.h"
 
 namespace featuretables {
 
@@ -11,8 +14,13 @@ const std::vector<const fieldtable::Table*>& all()
     // One line per dialog.
     static const std::vector<const fieldtable::Table*> tables{
         &optionalfeatures::table(),
+        &dtmffields::encodeTable(),
+        &dtmffields::decodeTable(),
+        &dtmffields::callListTable(),
+        &mskfields::table(),
         &dtmfpttid::table(),
         &keyassign::table(),
+        &stunkill::table(),
     };
     return tables;
 }

@@ -76,6 +76,10 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
     case SessionMessageId::Verified:
         m.text = pick(chinese, "Write verified: the radio holds exactly the data written.", "写入校验成功：对讲机中的数据与写入的完全相同。");
         break;
+    case SessionMessageId::ServiceReadDone:
+    case SessionMessageId::ServiceWriteDone:
+    case SessionMessageId::ServiceBackupFailed:
+        break; // worded by the service transfers
     }
     if (!detail.isEmpty())
         m.text += QLatin1Char('\n') + detail;

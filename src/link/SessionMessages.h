@@ -14,6 +14,10 @@ enum class SessionMessageId {
     PasswordError,
     VerifyFailed, // verify after write: the lines of what differs follow
     Verified,     // verify after write: all equal
+    // The short transfers of the service dialogs.
+    ServiceReadDone,
+    ServiceWriteDone,
+    ServiceBackupFailed,
 };
 
 enum class MessageButtons { Ok, OkCancel, RetryCancel };

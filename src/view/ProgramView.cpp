@@ -190,7 +190,7 @@ void CProgramView::buildSquelchControls()
         QSizePolicy policy = control->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
-        control->hide();
+        control->setVisible(programState().serviceMode);
     }
     squelchSwitch_->setChecked(programState().squelchWrite != 0);
     onSquelchSwitch(squelchSwitch_->isChecked());
@@ -407,7 +407,10 @@ void CProgramView::enterServiceMode()
 
 void CProgramView::onSquelchSwitch(bool checked)
 {
-    programState().squelchWrite = checked ? 1 : 0;
+    // A value from the settings file that already means the same stays as
+    // it was (it is saved back unchanged).
+    if ((programState().squelchWrite != 0) != checked)
+        programState().squelchWrite = checked ? 1 : 0;
     squelchLabel_->setText(squelchSwitchText(checked));
     QPalette palette = squelchLabel_->palette();
     palette.setColor(QPalette::Window, squelchSwitchColour(checked));

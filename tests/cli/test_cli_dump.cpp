@@ -3,6 +3,7 @@
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 #include "editors/FeatureReport.h"
+#include "service/ServiceReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +25,8 @@ protected:
 
 int featureLineCount()
 {
-    return static_cast<int>(featurereport::lines(RadioImage(), false).size());
+    return static_cast<int>(featurereport::lines(RadioImage(), false).size()
+                            + servicereport::softwareInfoLines(RadioImage(), false).size());
 }
 
 } // namespace
@@ -100,7 +102,7 @@ TEST_F(CliDump, FeatureFieldsFollowAsTheDialogsShowThem)
     const CliRun english = runCli({"dump", path});
     ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
     const QStringList lines = english.out.split(u'\n', Qt::SkipEmptyParts).mid(131);
-    EXPECT_EQ(lines, featurereport::lines(image, false));
+    EXPECT_EQ(lines, featurereport::lines(image, false) + servicereport::softwareInfoLines(image, false));
     EXPECT_TRUE(lines.contains("Optional Features / TOT (s): Off"));
     EXPECT_TRUE(lines.contains("Optional Features / Squelch Level: 4"));
     EXPECT_TRUE(lines.contains("DTMF / Group Code: "));
@@ -132,4 +134,41 @@ TEST_F(CliDump, FailuresExitNonZeroWithAMessage)
         EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("radioprog-cli: "))) << run.err.toStdString();
     }
+}
+
+TEST_F(CliDump, FeatureDialogsFollowAsTheyShowTheirFields)
+{
+    RadioImage image = makeDefaultImage();
+    image[0x0CA4] = 'E';
+    image[0x0CA5] = 'F';
+    image[0x0D80] = '1';
+    image[0x0D81] = '#';
+    image[0x0E7C] = 0xFF; // tone list entry 32, Tone1 empty
+    image[0x0E7D] = 0xFF;
+    const QString path = save("features.dat", image);
+
+    const CliRun run = runCli({"dump", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n');
+    const QStringList expected = {
+        "DTMF Encode / DTMF Speed(digit/s): 6",
+        "DTMF Encode / First Digit Delay Time(ms): 200",
+        "DTMF Encode / SideTone: On",
+        "DTMF Decode / Group Code: 0x0E",
+        "DTMF Decode / Stun Type: Tx inhibit",
+        "DTMF CallList / Fast Call List 9: 1#",
+        "MSK / ID Code: ",
+        "MSK / Call List 9: EF",
+        "2-Tone / Tx rise delay time(ms): 0.10",
+        "2-Tone / Tone1 Fre 32: ",
+        "2-Tone / Tone2 Fre 32: 1000.0",
+        "2-Tone / 2-Tone8 Interval time(s): 1.0",
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+
+    const CliRun chinese = runCli({"dump", "--chinese", path});
+    ASSERT_EQ(chinese.exitCode, 0);
+    EXPECT_TRUE(chinese.out.contains(QString::fromUtf8("DTMF 解码 / 遥毙类型: 禁止发射"))) << chinese.out.toStdString();
+    EXPECT_TRUE(chinese.out.contains(QString::fromUtf8("2-Tone / 音频2 1: 1000.0")));
 }

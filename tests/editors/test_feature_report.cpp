@@ -25,7 +25,8 @@ TEST(FeatureReport, FieldsAtNamesTheOwnersOfABytesBits)
     EXPECT_EQ(featurereport::nameAt(0x0C45, false, 0x03), "Optional Features / Short Press Orange Key");
     EXPECT_EQ(featurereport::nameAt(0x0FE4, true), "可选功能 / 开机密码");
     EXPECT_EQ(featurereport::fieldsAt(0x0C45).size(), 6u);
-    EXPECT_TRUE(featurereport::fieldsAt(0x0C70, 0x70).empty()); // not Optional Features' bits
+    EXPECT_TRUE(featurereport::fieldsAt(0x0C70, 0x0E).empty()); // bits no dialog owns
+    EXPECT_EQ(featurereport::nameAt(0x0C70, false, 0x70), "DTMF Encode / SideTone, DTMF Decode / Stun Activation, DTMF Decode / Stun Type");
     EXPECT_TRUE(featurereport::fieldsAt(0x0000).empty());        // channel table
 }
 

@@ -149,7 +149,10 @@ TEST_F(MainFrameTest, ServiceModeAddsItsItemsOnceInTheRunningLanguage)
     const QStringList edit = visibleTexts(frame->menu(1));
     EXPECT_EQ(edit.mid(edit.size() - 2), QStringList({"静噪微调", "参数调节"}));
     EXPECT_EQ(edit.count("静噪微调"), 1);
+    bool handled = false; // stands in for the dialog, which would wait for the user
+    frame->setCommandHandler(Cmd::SqlTuning, [&] { handled = true; });
     frame->menuAction(Cmd::SqlTuning)->trigger();
+    EXPECT_TRUE(handled);
     EXPECT_EQ(app.commands, QList<int>()); // a frame command: not passed on
 }
 
@@ -160,10 +163,12 @@ TEST_F(MainFrameTest, CommandsReachHandlersThenTheApplication)
     QList<int> handled;
     frame->setCommandHandler(Cmd::OptionalFeatures, [&] { handled << Cmd::OptionalFeatures; });
     frame->menuAction(Cmd::OptionalFeatures)->trigger();
-    frame->menuAction(Cmd::Msk)->trigger(); // no dialog yet: nothing happens
+    // A handler goes before the dialog registered for the command.
+    frame->setCommandHandler(Cmd::Msk, [&] { handled << Cmd::Msk; });
+    frame->menuAction(Cmd::Msk)->trigger();
     frame->menuAction(Cmd::FileNew)->trigger();
     frame->menuAction(Cmd::AppAbout)->trigger();
-    EXPECT_EQ(handled, QList<int>({Cmd::OptionalFeatures}));
+    EXPECT_EQ(handled, QList<int>({Cmd::OptionalFeatures, Cmd::Msk}));
     EXPECT_EQ(app.commands, QList<int>({Cmd::FileNew, Cmd::AppAbout}));
 
     // Greyed only while the menu is open: the shortcut works again after.
