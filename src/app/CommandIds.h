@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Command identifiers of the menus, toolbar and accelerators. They are also
 // the help context ids of the menu commands.
 namespace Cmd {
@@ -36,6 +38,8 @@ enum : int {
     EditCut = 57635,
     EditPaste = 57637,
     EditUndo = 57643,
+    EditRedo = 57644,
+    EditClear = 57632,
     AppAbout = 57664,
     AppExit = 57665,
     Help = 57670,
@@ -43,6 +47,16 @@ enum : int {
     PrevPane = 57681,
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
+
+    // Channel list tools.
+    InsertRow = 32950,
+    RemoveRow = 32951,
+    MoveRowUp = 32952,
+    MoveRowDown = 32953,
+    SortByFrequency = 32954,
+    SortByName = 32955,
+    ImportChannels = 32956,
+    ExportChannels = 32957,
 };
 }
 
@@ -57,4 +71,7 @@ public:
     // Returns true when the command is known here; *enabled tells whether it
     // can run now.
     virtual bool commandState(int id, bool* enabled) const { return false; }
+    // A menu text that depends on the state ("Undo Paste 5 channels"); empty
+    // keeps the item's own text.
+    virtual QString commandText(int id) const { return {}; }
 };

@@ -1,6 +1,7 @@
 #include "app/FeatureCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/ProgramState.h"
 #include "app/ServiceCommands.h"
 #include "codeplug/ProgramDoc.h"
 #include "editors/DtmfSheetDlg.h"
@@ -20,7 +21,7 @@ template <class Dialog>
 void runFresh(QWidget* frame, CProgramDoc& document)
 {
     Dialog dialog(frame);
-    editActiveImage(&document, [&dialog](RadioImage& image) { return dialog.runOn(image); });
+    editActiveImage(&document, [&dialog](RadioImage& image) { return dialog.runOn(image); }, dialog.windowTitle());
 }
 
 const QHash<int, Opener>& openers()
@@ -63,16 +64,16 @@ void openDtmfSheet(QWidget* frame, CProgramDoc* document)
         CDtmfSheetDlg::openOn(frame, *document);
 }
 
-bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit)
+bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit, const QString& stepName)
 {
     if (!document)
         return false;
+    document->commitViews();
     RadioImage copy = document->image();
     if (!edit(copy) || copy == document->image())
         return false;
-    document->image() = copy;
-    document->setModified(true);
-    return true;
+    const QString name = stepName.isEmpty() ? programState().text("Edit settings", "编辑设置") : stepName;
+    return document->editImage(name, copy);
 }
 
 } // namespace featurecommands

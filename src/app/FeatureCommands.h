@@ -2,6 +2,8 @@
 
 #include "codeplug/RadioImage.h"
 
+#include <QString>
+
 #include <functional>
 
 class CProgramDoc;
@@ -25,11 +27,13 @@ void openDtmfSheet(QWidget* frame, CProgramDoc* document);
 bool isRegistered(int commandId);
 
 // Lets `edit` work on a copy of the document's image. When it returns true
-// (OK) and changed a byte, the copy becomes the document's image and the
-// document is marked modified; otherwise (Cancel, or OK without a change)
-// the document is left exactly as it was. Returns true when the image
-// changed. The channel view's working copy stays valid: the feature blocks
-// lie outside the channel table.
-bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit);
+// (OK) and changed a byte, the copy becomes the document's image as one
+// undoable step called `stepName` (the dialog's title), which marks the
+// document modified; otherwise (Cancel, or OK without a change) the
+// document is left exactly as it was. Returns true when the image changed.
+// A cell edit still open in the channel view is committed first, so the
+// dialog starts from what the grid shows.
+bool editActiveImage(CProgramDoc* document, const std::function<bool(RadioImage&)>& edit,
+                     const QString& stepName = QString());
 
 } // namespace featurecommands

@@ -1,5 +1,7 @@
 #include "app/ServiceCommands.h"
 
+#include "app/ProgramState.h"
+
 #include "app/FeatureCommands.h"
 #include "app/PasswordDlg.h"
 #include "editors/StunKillDlg.h"
@@ -22,7 +24,8 @@ void openStunKill(QWidget* frame, CProgramDoc& document)
     if (!CPasswordDlg::ask(frame))
         return;
     CStunKillDlg dialog(frame);
-    featurecommands::editActiveImage(&document, [&dialog](RadioImage& image) { return dialog.runOn(image); });
+    featurecommands::editActiveImage(&document, [&dialog](RadioImage& image) { return dialog.runOn(image); },
+                                     programState().text("Stun", "遥毙"));
 }
 
 void openSqlTuning(QWidget* frame, CProgramDoc& document)

@@ -24,6 +24,9 @@ bool endsName(std::uint8_t byte)
 // A fresh encoder per character: its error flag survives resetState().
 QByteArray gbkBytes(QStringView character)
 {
+    // ASCII is itself in GBK; opening a converter costs far more.
+    if (character.size() == 1 && character.front().unicode() > 0 && character.front().unicode() < 0x80)
+        return QByteArray(1, static_cast<char>(character.front().unicode()));
     QStringEncoder encoder("GBK");
     const QByteArray bytes = encoder.encode(character);
     if (encoder.hasError() || bytes.isEmpty() || bytes.size() > 2 || bytes.contains('\0'))

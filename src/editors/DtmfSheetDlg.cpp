@@ -42,5 +42,5 @@ void CDtmfSheetDlg::openOn(QWidget* frame, CProgramDoc& document)
         CDtmfSheetDlg dialog(image, frame);
         dialog.exec();
         return true; // the pages stored their edits as they went
-    });
+    }, QStringLiteral("DTMF")); // the undo step's name, as in the menu
 }

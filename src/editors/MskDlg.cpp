@@ -98,5 +98,5 @@ void CMskDlg::openOn(QWidget* frame, CProgramDoc& document)
     featurecommands::editActiveImage(&document, [frame](RadioImage& image) {
         CMskDlg dialog(image, frame);
         return dialog.exec() == QDialog::Accepted;
-    });
+    }, QStringLiteral("MSK")); // the undo step's name, as in the menu
 }

@@ -59,5 +59,6 @@ void COptionalFeaturesDlg::openOn(QWidget* frame, CProgramDoc& document)
     auto* dialog = frame->findChild<COptionalFeaturesDlg*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog)
         dialog = new COptionalFeaturesDlg(frame);
-    featurecommands::editActiveImage(&document, [dialog](RadioImage& image) { return dialog->runOn(image); });
+    featurecommands::editActiveImage(&document, [dialog](RadioImage& image) { return dialog->runOn(image); },
+                                     dialog->windowTitle());
 }

@@ -35,5 +35,5 @@ void CTwoToneSheetDlg::openOn(QWidget* frame, CProgramDoc& document)
         CTwoToneSheetDlg dialog(image, frame);
         dialog.exec();
         return true; // the pages stored their edits as they went
-    });
+    }, QStringLiteral("2-Tone")); // the undo step's name, as in the menu
 }

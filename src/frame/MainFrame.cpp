@@ -55,6 +55,8 @@ const char* commandPrompt(int id)
     case Cmd::FileNew: return QT_TRANSLATE_NOOP("CMainFrame", "Create a new document\nNew");
     case Cmd::FileOpen: return QT_TRANSLATE_NOOP("CMainFrame", "Open an existing document\nOpen");
     case Cmd::FileSave: return QT_TRANSLATE_NOOP("CMainFrame", "Save the active document\nSave");
+    case Cmd::EditUndo: return QT_TRANSLATE_NOOP("CMainFrame", "Undo the last change\nUndo");
+    case Cmd::EditRedo: return QT_TRANSLATE_NOOP("CMainFrame", "Redo the change undone last\nRedo");
     case Cmd::Read: return QT_TRANSLATE_NOOP("CMainFrame", "Read Data From Radio\nRead");
     case Cmd::Write: return QT_TRANSLATE_NOOP("CMainFrame", "Write Data To Radio\nWrite");
     case Cmd::FilePrint: return QT_TRANSLATE_NOOP("CMainFrame", "Print the active document\nPrint");
@@ -177,7 +179,7 @@ void CMainFrame::createToolBar()
     toolBar_ = addToolBar(tr("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
     toolBar_->setIconSize(QSize(toolbaricons::Size, toolbaricons::Size));
-    const int buttons[] = {Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave, 0, Cmd::Read, 0, Cmd::Write, 0, Cmd::FilePrint, Cmd::AppAbout};
+    const int buttons[] = {Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave, 0, Cmd::EditUndo, Cmd::EditRedo, 0, Cmd::Read, 0, Cmd::Write, 0, Cmd::FilePrint, Cmd::AppAbout};
     for (int id : buttons) {
         if (!id) {
             toolBar_->addSeparator();
@@ -355,6 +357,13 @@ bool CMainFrame::routeCommand(int id)
     return appTarget_ && appTarget_->onCommand(id);
 }
 
+QString CMainFrame::commandText(int id) const
+{
+    if (CChildFrame* child = activeChildFrame(); child && child->view())
+        return child->view()->commandText(id);
+    return {};
+}
+
 bool CMainFrame::commandState(int id, bool* enabled) const
 {
     if (CChildFrame* child = activeChildFrame(); child && child->view()) {
@@ -404,8 +413,15 @@ void CMainFrame::showCommandStates(QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
         bool enabled = true;
-        if (const int id = action->data().toInt(); id && commandState(id, &enabled))
+        const int id = action->data().toInt();
+        if (id && commandState(id, &enabled))
             action->setEnabled(enabled);
+        if (id && !action->property("plainText").isValid())
+            action->setProperty("plainText", action->text());
+        if (const QString text = id ? commandText(id) : QString(); !text.isEmpty())
+            action->setText(text);
+        else if (id)
+            action->setText(action->property("plainText").toString());
     }
 }
 

@@ -76,6 +76,7 @@ public:
     bool onCommand(int id) override;
     // Asks the active view, then the application, whether a command can run.
     bool commandState(int id, bool* enabled) const override;
+    QString commandText(int id) const override;
 
     // --- Parts --------------------------------------------------------------
     CNavigationBar* navigationBar() const { return navigationBar_; }

@@ -1,6 +1,7 @@
 #include "frame/MenuLayout.h"
 
 #include "app/CommandIds.h"
+#include "view/ChannelListCommands.h"
 
 #include <QtGlobal>
 
@@ -11,6 +12,17 @@ constexpr Shown A = Shown::Always;
 constexpr Shown D = Shown::WithDocument;
 
 Item separator(Shown shown) { return Item{0, nullptr, nullptr, shown}; }
+
+// The channel list commands open the Edit menu, above the editors.
+std::vector<Item> withListCommands(std::vector<Item> items)
+{
+    std::vector<Item> all;
+    for (const channellist::Command& command : channellist::editCommands())
+        all.push_back(Item{command.id, command.text, command.keys, D});
+    all.push_back(separator(D));
+    all.insert(all.end(), items.begin(), items.end());
+    return all;
+}
 
 } // namespace
 
@@ -25,6 +37,9 @@ const std::vector<Menu>& menus()
             {Cmd::FileSave, QT_TRANSLATE_NOOP("CMainFrame", "&Save"), "Ctrl+S", D},
             {Cmd::FileSaveAs, QT_TRANSLATE_NOOP("CMainFrame", "Save &As..."), nullptr, D},
             {Cmd::FileCompare, QT_TRANSLATE_NOOP("CMainFrame", "Compare &With..."), nullptr, D},
+            separator(D),
+            {Cmd::ImportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Import Channels..."), nullptr, D},
+            {Cmd::ExportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Export Channels..."), nullptr, D},
             separator(A),
             {Cmd::FilePrint, QT_TRANSLATE_NOOP("CMainFrame", "&Print..."), "Ctrl+P", D},
             {Cmd::FilePrintPreview, QT_TRANSLATE_NOOP("CMainFrame", "Print Pre&view"), nullptr, D},
@@ -32,7 +47,7 @@ const std::vector<Menu>& menus()
             separator(A),
             {Cmd::AppExit, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), nullptr, A},
         }},
-        {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), D, {
+        {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), D, withListCommands({
             {Cmd::ChannelInformation, QT_TRANSLATE_NOOP("CMainFrame", "Channel Information"), nullptr, D},
             separator(D),
             {Cmd::OptionalFeatures, QT_TRANSLATE_NOOP("CMainFrame", "Optional Features"), nullptr, D},
@@ -46,7 +61,7 @@ const std::vector<Menu>& menus()
             // Our own additions, so that every editor can be reached.
             {Cmd::Msk, QT_TRANSLATE_NOOP("CMainFrame", "MSK"), nullptr, D},
             {Cmd::TwoTone, QT_TRANSLATE_NOOP("CMainFrame", "2-Tone"), nullptr, D},
-        }},
+        })},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Program"), D, {
             {Cmd::Read, QT_TRANSLATE_NOOP("CMainFrame", "&Read"), "Ctrl+R", D},
             {Cmd::Write, QT_TRANSLATE_NOOP("CMainFrame", "&Write"), "Ctrl+W", D},
@@ -73,10 +88,12 @@ const std::vector<Menu>& menus()
 const std::vector<Accelerator>& extraAccelerators()
 {
     static const std::vector<Accelerator> keys{
-        {Cmd::EditCopy, "Ctrl+C"}, {Cmd::EditCopy, "Ctrl+Ins"},
-        {Cmd::EditPaste, "Ctrl+V"}, {Cmd::EditPaste, "Shift+Ins"},
-        {Cmd::EditCut, "Ctrl+X"}, {Cmd::EditCut, "Shift+Del"},
-        {Cmd::EditUndo, "Ctrl+Z"}, {Cmd::EditUndo, "Alt+Backspace"},
+        // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and Ctrl+Y are on the Edit menu's items.
+        {Cmd::EditCopy, "Ctrl+Ins"},
+        {Cmd::EditPaste, "Shift+Ins"},
+        {Cmd::EditCut, "Shift+Del"},
+        {Cmd::EditUndo, "Alt+Backspace"},
+        {Cmd::EditRedo, "Ctrl+Shift+Z"},
         {Cmd::Help, "F1"},
         {Cmd::NextPane, "F6"}, {Cmd::PrevPane, "Shift+F6"},
     };

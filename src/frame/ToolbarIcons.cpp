@@ -131,6 +131,34 @@ void about(QPainter& p)
     p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// A curved arrow turning left (undo) or, mirrored, right (redo).
+void turnArrow(QPainter& p, bool redo)
+{
+    if (redo) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    const QColor blue(30, 80, 170);
+    p.setPen(QPen(blue, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath curve;
+    curve.moveTo(7, 10);
+    curve.cubicTo(12, 5, 21, 7, 20, 14);
+    curve.cubicTo(19.5, 18, 16, 20, 12, 20);
+    p.drawPath(curve);
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    QPainterPath head;
+    head.moveTo(3, 10);
+    head.lineTo(10, 5);
+    head.lineTo(10, 15);
+    head.closeSubpath();
+    p.drawPath(head);
+}
+
+void undoArrow(QPainter& p) { turnArrow(p, false); }
+void redoArrow(QPainter& p) { turnArrow(p, true); }
+
 void cross(QPainter& p)
 {
     p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
@@ -146,6 +174,8 @@ QIcon forCommand(int commandId)
     case Cmd::FileNew: return drawn(newDocument);
     case Cmd::FileOpen: return drawn(openFolder);
     case Cmd::FileSave: return drawn(floppy);
+    case Cmd::EditUndo: return drawn(undoArrow);
+    case Cmd::EditRedo: return drawn(redoArrow);
     case Cmd::Read: return drawn(readFromRadio);
     case Cmd::Write: return drawn(writeToRadio);
     case Cmd::FilePrint: return drawn(printer);

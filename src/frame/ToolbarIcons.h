@@ -8,7 +8,8 @@ namespace toolbaricons {
 
 constexpr int Size = 24;
 
-// New, Open, Save, Read, Write, Print, About; a null icon for other ids.
+// New, Open, Save, Undo, Redo, Read, Write, Print, About; a null icon for
+// other ids.
 QIcon forCommand(int commandId);
 QIcon closeGlyph();
 

@@ -171,10 +171,10 @@ void CParamAdjustDlg::storeImageValues()
     paramadjust::Form values = form();
     paramadjust::repairRanges(values);
     setForm(values);
-    const RadioImage before = document_->image();
-    paramadjust::store(values, document_->image());
-    if (document_->image() != before)
-        document_->setModified(true);
+    // One undoable step, so that undoing an earlier step keeps these values.
+    RadioImage image = document_->image();
+    paramadjust::store(values, image);
+    document_->editImage(windowTitle(), image);
 }
 
 void CParamAdjustDlg::onOk()
@@ -190,8 +190,9 @@ void CParamAdjustDlg::onRead()
     ServiceTransferRunner::run(this, [&](RadioLink& link, SessionHost& host) {
         result = ServiceSession(link, host, chinese).read(serviceranges::ParamAdjust);
     });
-    if (applyServiceRead(result, serviceranges::ParamAdjust, document_->image())) {
-        document_->setModified(true);
+    RadioImage image = document_->image();
+    if (applyServiceRead(result, serviceranges::ParamAdjust, image)) {
+        document_->editImage(windowTitle(), image);
         showImageValues();
     }
 }

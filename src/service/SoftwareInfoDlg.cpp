@@ -154,7 +154,7 @@ bool CSoftwareInfoDlg::tryAccept()
     // changed no byte leaves the document as modified as it was.
     const bool changed = image != document_->image();
     const bool wasModified = document_->isModified();
-    document_->replaceImage(image);
+    document_->replaceImage(image, windowTitle());
     document_->setModified(changed || wasModified);
     return true;
 }

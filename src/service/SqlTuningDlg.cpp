@@ -76,10 +76,10 @@ void CSqlTuningDlg::showImageValues()
 void CSqlTuningDlg::storeImageValues()
 {
     grid_->commitEditor();
-    const RadioImage before = document_->image();
-    sqltuning::store(grid_->values(), document_->image());
-    if (document_->image() != before)
-        document_->setModified(true);
+    // One undoable step, so that undoing an earlier step keeps these values.
+    RadioImage image = document_->image();
+    sqltuning::store(grid_->values(), image);
+    document_->editImage(programState().text("Sql Tuning", "静噪微调"), image);
 }
 
 void CSqlTuningDlg::step(bool up)
@@ -96,8 +96,9 @@ void CSqlTuningDlg::onRead()
     ServiceTransferRunner::run(this, [&](RadioLink& link, SessionHost& host) {
         result = ServiceSession(link, host, chinese).read(serviceranges::SquelchTuning);
     });
-    if (applyServiceRead(result, serviceranges::SquelchTuning, document_->image())) {
-        document_->setModified(true);
+    RadioImage image = document_->image();
+    if (applyServiceRead(result, serviceranges::SquelchTuning, image)) {
+        document_->editImage(programState().text("Sql Tuning", "静噪微调"), image);
         showImageValues();
     }
 }

@@ -10,6 +10,7 @@
 #include "codeplug/ToneCodec.h"
 #include "view/ChannelColumns.h"
 #include "view/ChannelCommit.h"
+#include "view/ChannelListTools.h"
 #include "view/ChannelNameValidator.h"
 #include "view/ChannelTableLoad.h"
 #include "view/FrequencyKeys.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -85,6 +87,13 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
     buildGrid();
     buildEditors();
     buildSquelchControls();
+    listTools_ = new CChannelListTools(this);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu* menu = listTools_->makeContextMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(grid_->viewport()->mapToGlobal(pos));
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(squelchSwitch_);
@@ -102,6 +111,8 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
 
     connect(document_, &CProgramDoc::aboutToStore, this, &CProgramView::encode, Qt::DirectConnection);
     connect(document_, &CProgramDoc::imageReplaced, this, &CProgramView::decode);
+    connect(document_, &CProgramDoc::imageRestored, this, &CProgramView::onImageRestored);
+    connect(document_, &CProgramDoc::commitRequested, this, &CProgramView::commitEdit, Qt::DirectConnection);
 }
 
 CProgramView::~CProgramView() = default;
@@ -123,6 +134,11 @@ void CProgramView::buildGrid()
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         grid_->setTextMatrix(row, 0, channelgrid::rowTitle(row));
     grid_->setColFont(channelgrid::Name, channelNameFont(grid_->font()));
+    // Rows and columns are selected with the mouse (also on their titles)
+    // and with Shift+arrows, for the channel list commands.
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->horizontalHeader()->setSectionsClickable(true);
+    grid_->verticalHeader()->setSectionsClickable(true);
 }
 
 QLineEdit* CProgramView::makeEdit(int id, int maxLength)
@@ -277,14 +293,31 @@ std::vector<ChannelTexts> CProgramView::gridRows() const
 
 void CProgramView::decode()
 {
+    const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_);
+    limits_ = programState().bandLimits;
+    showRows(rows);
+}
+
+// An undo or redo, or a step of another part of the program: the image is
+// shown as it is (a new document is not completed again).
+void CProgramView::onImageRestored(const QObject* origin)
+{
+    if (origin == this)
+        return;
+    DecodedChannelTable table = decodeChannelTable(document_->image(), programState().chinese);
+    limits_ = table.limits;
+    programState().bandLimits = limits_;
+    showRows(table.rows);
+}
+
+void CProgramView::showRows(const std::vector<ChannelTexts>& rows)
+{
     // An open editor holds text of the old image: drop it, reopen it on the
     // new contents.
     const bool wasOpen = editors_->isOpen();
     const bool hadFocus = wasOpen && editors_->openEditor()->hasFocus();
     editors_->close();
 
-    const std::vector<ChannelTexts> rows = loadChannelTable(document_->image(), programState(), *typeStore_);
-    limits_ = programState().bandLimits;
     for (int row = channelgrid::FirstChannelRow; row <= channelgrid::LastChannelRow; ++row)
         setRowTexts(row, rows.at(static_cast<std::size_t>(row - 1)));
     decoded_ = true;
@@ -305,6 +338,21 @@ void CProgramView::encode()
     encodeChannelTable(document_->image(), rows, limits_);
 }
 
+RadioImage CProgramView::encodedImage(const std::vector<ChannelTexts>& rows) const
+{
+    RadioImage image = document_->image();
+    encodeChannelTable(image, rows, limits_);
+    return image;
+}
+
+void CProgramView::applyRows(const QString& name, const std::vector<ChannelTexts>& rows)
+{
+    commitEdit();
+    if (!decoded_)
+        decode();
+    document_->editImage(name, encodedImage(rows));
+}
+
 void CProgramView::makeCurrent()
 {
     if (decoded_)
@@ -323,7 +371,9 @@ CCellEditorHost::Outcome CProgramView::commitCell(int row, int col, const QStrin
     const ChannelCellCommit result = commitChannelCell(before, col, text, rule, programState().chinese, limits_);
     if (result.row != before) {
         setRowTexts(row, result.row);
-        document_->setModified(true);
+        // One undo step per committed cell; the grid shows it already.
+        const QString name = programState().text("Edit channel %1", "编辑信道 %1").arg(channelgrid::rowTitle(row));
+        document_->editImage(name, encodedImage(gridRows()), this);
     }
     if (!result.validation.accepted())
         showValidationMessage(result.validation);
@@ -354,6 +404,8 @@ void CProgramView::showValidationMessage(const RxValidation& validation)
 
 bool CProgramView::onCommand(int id)
 {
+    if (listTools_->onCommand(id))
+        return true;
     switch (id) {
     case Cmd::Read:
         commitEdit();
@@ -373,8 +425,15 @@ bool CProgramView::onCommand(int id)
     }
 }
 
+QString CProgramView::commandText(int id) const
+{
+    return listTools_->commandText(id);
+}
+
 bool CProgramView::commandState(int id, bool* enabled) const
 {
+    if (listTools_->commandState(id, enabled))
+        return true;
     if (id != Cmd::Read && id != Cmd::Write && id != Cmd::ComSetup)
         return false;
     *enabled = true;

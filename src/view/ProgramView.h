@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CChannelListTools;
 class CMSFlexGrid;
 class CProgramDoc;
 class QCheckBox;
@@ -66,6 +67,7 @@ public:
     // Program > Read, Program > Write and Setup > Com Setup.
     bool onCommand(int id) override;
     bool commandState(int id, bool* enabled) const override;
+    QString commandText(int id) const override;
 
     // Help context of the control that has the focus; 0 when the focus is
     // not in this view.
@@ -87,6 +89,13 @@ public:
 
     // The texts of channel row n (1 .. 129) as the grid shows them.
     ChannelTexts rowTexts(int row) const;
+    // All 129 rows as the grid shows them.
+    std::vector<ChannelTexts> gridRows() const;
+    // Makes `rows` the channel table as one undoable step called `name`
+    // (nothing happens when they change nothing).
+    void applyRows(const QString& name, const std::vector<ChannelTexts>& rows);
+
+    CChannelListTools* listTools() const { return listTools_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,15 +109,18 @@ private:
     QLineEdit* makeEdit(int id, int maxLength);
     QComboBox* makeList(int id, const QStringList& items);
     void setRowTexts(int row, const ChannelTexts& texts);
-    std::vector<ChannelTexts> gridRows() const;
     CCellEditorHost::Outcome commitCell(int row, int col, const QString& text, CCellEditorHost::Trigger trigger);
     void showValidationMessage(const RxValidation& validation);
     void onSquelchSwitch(bool checked);
     void updateCaption();
+    void showRows(const std::vector<ChannelTexts>& rows);
+    void onImageRestored(const QObject* origin);
+    RadioImage encodedImage(const std::vector<ChannelTexts>& rows) const;
 
     CProgramDoc* document_;
     CMSFlexGrid* grid_ = nullptr;
     CCellEditorHost* editors_ = nullptr;
+    CChannelListTools* listTools_ = nullptr;
     QLineEdit* frequencyEdit_ = nullptr;
     QComboBox* toneList_ = nullptr;
     QCheckBox* squelchSwitch_ = nullptr;

@@ -113,10 +113,13 @@ TEST_F(MainFrameTest, MenusAfterStartUpWithAndWithoutADocument)
 
     addDocument();
     EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Open Backup...", "Close", "Save", "Save As...",
-                                                    "Compare With...", "-", "Print...", "Print Preview", "Print Setup...", "-",
-                                                    "Exit"}));
+                                                    "Compare With...", "-", "Import Channels...", "Export Channels...", "-",
+                                                    "Print...", "Print Preview", "Print Setup...", "-", "Exit"}));
     EXPECT_TRUE(f.menu(1)->menuAction()->isVisible());
-    EXPECT_EQ(visibleTexts(f.menu(1)), QStringList({"Channel Information", "-", "Optional Features", "-", "DTMF",
+    EXPECT_EQ(visibleTexts(f.menu(1)), QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete Channels", "-",
+                                                    "Insert Empty Row", "Remove Row", "Move Up", "Move Down",
+                                                    "Sort by Rx Frequency", "Sort by Name", "-",
+                                                    "Channel Information", "-", "Optional Features", "-", "DTMF",
                                                     "Software Info", "Stun", "MSK", "2-Tone"}));
     EXPECT_EQ(visibleTexts(f.menu(2)), QStringList({"Read", "Write"}));
     EXPECT_EQ(visibleTexts(f.menu(4)), QStringList({"Toolbar", "Status Bar", "-", "Control Bar"}));

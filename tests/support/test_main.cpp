@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    // Private runtime and configuration folders: tests never read or write
+    // Private runtime, configuration and data folders: tests never read or write
     // the user's real settings, and Qt stays quiet about XDG_RUNTIME_DIR.
     QTemporaryDir home;
     QDir(home.path()).mkpath("runtime");
