@@ -105,35 +105,27 @@ void PtyRadio::handleInput(const QByteArray& bytes)
         send(reply);
         return;
     }
-    // Paced: a byte counts as received only once the line could have
-    // carried it, and the radio answers byte by byte at line speed. While
-    // bytes follow each other the line stays busy, so each deadline follows
-    // the last one and a late wake-up does not add up over a frame.
-    rxFreeAtMs_ = std::max(rxFreeAtMs_, nowMs());
-    for (char byte : bytes) {
-        rxFreeAtMs_ += ByteTimeMs;
-        sleepUntilMs(rxFreeAtMs_);
-        QByteArray reply;
-        {
-            std::lock_guard lock(mutex_);
-            reply = radio_.receive(QByteArray(1, byte));
-        }
-        send(reply);
+    // Paced: the bytes count as received once the line could have carried
+    // them, and the reply goes out whole after its own line time. Whole
+    // frames, not single bytes: a stall of this process must not tear gaps
+    // into a reply that the program would take for a dead radio.
+    sleepUntilMs(rx_.frameEndMs(nowMs(), bytes.size()));
+    QByteArray reply;
+    {
+        std::lock_guard lock(mutex_);
+        reply = radio_.receive(bytes);
     }
+    send(reply);
 }
 
 void PtyRadio::send(const QByteArray& bytes)
 {
-    if (paced_ && !bytes.isEmpty())
-        txFreeAtMs_ = std::max(txFreeAtMs_, nowMs());
+    if (bytes.isEmpty())
+        return;
+    if (paced_)
+        sleepUntilMs(tx_.frameEndMs(nowMs(), bytes.size()));
     for (qsizetype i = 0; i < bytes.size();) {
-        qsizetype chunk = bytes.size() - i;
-        if (paced_) {
-            txFreeAtMs_ += ByteTimeMs;
-            sleepUntilMs(txFreeAtMs_);
-            chunk = 1;
-        }
-        const ssize_t n = ::write(master_, bytes.constData() + i, static_cast<size_t>(chunk));
+        const ssize_t n = ::write(master_, bytes.constData() + i, static_cast<size_t>(bytes.size() - i));
         if (n > 0) {
             i += n;
         } else if (errno == EAGAIN) {

@@ -3,17 +3,35 @@
 #include "VirtualRadio.h"
 
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+// One direction of a 9600-baud line: a frame handed to it is on the wire
+// for its bytes' line time, after whatever the line still carries.
+class LinePacer {
+public:
+    static constexpr double ByteTimeMs = 10.0 * 1000.0 / 9600.0; // 8N1: 10 bits
+
+    // When a frame of `bytes` bytes handed over at nowMs has fully arrived.
+    double frameEndMs(double nowMs, qsizetype bytes)
+    {
+        freeAtMs_ = std::max(freeAtMs_, nowMs) + static_cast<double>(bytes) * ByteTimeMs;
+        return freeAtMs_;
+    }
+
+private:
+    double freeAtMs_ = 0;
+};
 
 // Runs a VirtualRadio on a pseudo-terminal pair: the program opens the
 // slave device like a serial port, the radio sits on the master side.
 class PtyRadio {
 public:
     // Time the real line needs for one byte at 9600 baud, 8N1 (10 bits).
-    static constexpr double ByteTimeMs = 10.0 * 1000.0 / 9600.0;
+    static constexpr double ByteTimeMs = LinePacer::ByteTimeMs;
 
     PtyRadio(const RadioImage& memory, VirtualRadioOptions options = {}, bool paced = false);
     ~PtyRadio();
@@ -54,8 +72,8 @@ private:
     QString error_;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
-    // Paced mode: when the line is next free in each direction.
-    double rxFreeAtMs_ = 0;
-    double txFreeAtMs_ = 0;
+    // Paced mode: the line in each direction.
+    LinePacer rx_;
+    LinePacer tx_;
     double replyDelayMs_ = 1.0;
 };

@@ -52,13 +52,12 @@ QImage startupPicture()
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);
+    // Only band names, which read the same in every language: the picture
+    // is shown before the program knows which language the user reads.
     p.drawText(QRectF(200, 90, 270, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VHF / UHF"));
-    QFont sub;
-    sub.setPixelSize(18);
-    p.setFont(sub);
-    p.setPen(QColor(200, 215, 235));
-    p.drawText(QRectF(200, 132, 270, 60), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Dual-band radio\nprogramming"));
+    p.setPen(QPen(QColor(200, 215, 235), 2));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(202, 148 + i * 14), QPointF(202 + 200 - i * 50, 148 + i * 14));
     p.setPen(QPen(QColor(255, 255, 255, 60), 1));
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
     return image;

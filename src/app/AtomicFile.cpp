@@ -9,10 +9,18 @@
 
 namespace {
 
-bool fail(std::string* error, int code)
+// Where the caller wants the reason of a failure.
+struct Failure {
+    std::string* text;
+    int* code;
+};
+
+bool fail(Failure failure, int code)
 {
-    if (error)
-        *error = std::strerror(code);
+    if (failure.text)
+        *failure.text = std::strerror(code);
+    if (failure.code)
+        *failure.code = code;
     return false;
 }
 
@@ -37,12 +45,13 @@ bool writeAll(int fd, std::string_view contents)
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error)
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error, int* errorCode)
 {
+    const Failure reason{error, errorCode};
     std::string tempName = path + ".XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
-        return fail(error, errno);
+        return fail(reason, errno);
 
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
@@ -57,7 +66,7 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
         code = errno;
     if (code != 0) {
         ::unlink(tempName.c_str());
-        return fail(error, code);
+        return fail(reason, code);
     }
     return true;
 }

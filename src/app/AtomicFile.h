@@ -8,5 +8,7 @@
 // beside it, which is flushed to disk and renamed into place. Every write is
 // checked (a short write on a full disk is a failure). On failure the old
 // file is untouched, the temporary file is removed, and *error (when given)
-// holds the system's reason. An existing file's permissions are kept.
-bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
+// holds the system's reason and *errorCode (when given) its errno value. An
+// existing file's permissions are kept.
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                         int* errorCode = nullptr);

@@ -18,7 +18,13 @@ std::optional<HelpBundle::Index> HelpBundle::parseIndex(const QByteArray& text)
 {
     Index index;
     for (const QByteArray& rawLine : text.split('\n')) {
-        const QByteArray line = rawLine.left(rawLine.indexOf('#') < 0 ? rawLine.size() : rawLine.indexOf('#')).trimmed();
+        // A comment starts with '#' at the start of a field; inside a page
+        // name it names a part of the page.
+        QByteArray line = rawLine.simplified();
+        if (line.startsWith('#'))
+            continue;
+        if (const qsizetype comment = line.indexOf(" #"); comment >= 0)
+            line.truncate(comment);
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() != 2)
             continue;
@@ -48,9 +54,14 @@ const HelpBundle::Index* HelpBundle::index()
     return index_ ? &*index_ : nullptr;
 }
 
+// "page.html#part" names a part of a page.
 QUrl HelpBundle::pageUrl(const QString& page) const
 {
-    return QUrl::fromLocalFile(QDir(folder_).filePath(page));
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    QUrl url = QUrl::fromLocalFile(QDir(folder_).filePath(page.left(hash)));
+    if (hash >= 0)
+        url.setFragment(page.mid(hash + 1));
+    return url;
 }
 
 QUrl HelpBundle::contentsUrl()

@@ -21,8 +21,9 @@ public:
     static QString folderName(bool chinese);
     static constexpr const char* IndexFileName = "index.txt";
 
-    // Lines "contents <page>" and "<context id> <page>"; '#' starts a
-    // comment. Empty when no contents page is named.
+    // Lines "contents <page>" and "<context id> <page>", where a page may
+    // name a part of itself ("page.html#part"); '#' at the start of a field
+    // starts a comment. Empty when no contents page is named.
     static std::optional<Index> parseIndex(const QByteArray& text);
 
     // Empty when the bundle is missing. An id without a page of its own

@@ -10,6 +10,7 @@
 #include "codeplug/ProgramDoc.h"
 #include "link/PortDevices.h"
 #include "frame/ChildFrame.h"
+#include "frame/CloseGuard.h"
 #include "frame/MainFrame.h"
 #include "print/PrintCommand.h"
 #include "view/ProgramView.h"
@@ -102,10 +103,10 @@ bool CProgramApp::initInstance(const Startup& startup)
     showSplash(startup.showMainWindow);
     createMainFrame();
 
-    const bool opened = startup.arguments.isEmpty() ? newDocument() != nullptr
-                                                    : openDocument(startup.arguments.first()) != nullptr;
-    if (!opened)
-        return false;
+    // A file named on the command line that cannot be opened has been
+    // reported; the program carries on with a new document.
+    if (startup.arguments.isEmpty() || !openDocument(startup.arguments.first()))
+        newDocument();
 
     if (startup.showMainWindow) {
         // Without a window manager (a bare X server) "maximized" means
@@ -178,8 +179,13 @@ int CProgramApp::exitInstance()
 bool CProgramApp::loadLanguageBundle()
 {
     const ProgramState& state = programState();
+    // Exactly <Language>.qm: the translator's own search would also take a
+    // shortened name ("Chinese_x" -> "Chinese.qm").
+    const QString bundle = state.programDir + state.languageName + ".qm";
+    if (state.languageName.isEmpty() || !QFileInfo(bundle).isFile())
+        return false;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(state.programDir + state.languageName + ".qm"))
+    if (!translator->load(bundle))
         return false;
     QCoreApplication::installTranslator(translator.get());
     translator_ = std::move(translator);
@@ -187,7 +193,7 @@ bool CProgramApp::loadLanguageBundle()
     // Qt's own texts (standard buttons, file dialogs) in the same language.
     if (state.chinese) {
         auto qtTranslator = std::make_unique<QTranslator>();
-        if (qtTranslator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (qtTranslator->load("qt_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qtTranslator.get());
             qtTranslator_ = std::move(qtTranslator);
         }
@@ -316,9 +322,24 @@ bool CProgramApp::saveDocument(CProgramDoc* document, bool chooseFile)
     return true;
 }
 
+// A document with unsaved changes is first offered for saving, as at exit;
+// then comes the warning that its data will be cleared.
+bool CProgramApp::offerToSave(CProgramDoc* document)
+{
+    if (!document || !document->isModified())
+        return true;
+    const QMessageBox::StandardButton answer =
+        ask(QMessageBox::Question, closeguard::question(document), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return saveDocument(document, false);
+    return answer == QMessageBox::Discard;
+}
+
 void CProgramApp::onFileNew()
 {
     if (CChildFrame* child = activeChild()) {
+        if (!offerToSave(child->document()))
+            return;
         const QString question = programState().text("All data will be Cleared!", "所有数据将被清除！");
         if (ask(QMessageBox::Warning, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return;

@@ -84,6 +84,7 @@ private:
     void onAbout();
     CChildFrame* addDocumentWindow(CProgramDoc* document);
     void discardDocument(CChildFrame* child);
+    bool offerToSave(CProgramDoc* document);
     void onFileNew();
     void onFileOpen();
     void onFileSave(bool saveAs);

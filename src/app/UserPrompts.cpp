@@ -1,6 +1,9 @@
 #include "app/UserPrompts.h"
 
 #include "app/ProgramState.h"
+#include "frame/CloseGuard.h"
+
+#include <QAbstractButton>
 
 #include <QFileDialog>
 
@@ -17,6 +20,16 @@ QMessageBox::StandardButton CUserPrompts::message(QWidget* parent, QMessageBox::
                                                   const QString& text, QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
+    // The same answers as the question at exit.
+    const std::pair<QMessageBox::StandardButton, QString> texts[] = {
+        {QMessageBox::Save, closeguard::buttons::save()},
+        {QMessageBox::Discard, closeguard::buttons::discard()},
+        {QMessageBox::Cancel, closeguard::buttons::cancel()},
+    };
+    for (const auto& [button, label] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(label);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

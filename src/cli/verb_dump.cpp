@@ -25,7 +25,7 @@ struct Column {
 // Titles of the grid's columns, number column first.
 constexpr Column Columns[] = {
     {"CH", "信道"},           {"Rx Frequency", "接收频率"}, {"Tx Frequency", "发射频率"},
-    {"QT/DQT Dec", "QT/DQT解码"}, {"QT/DQT Enc", "QT/DQT编码"}, {"Chnnel Name", "信道名字"},
+    {"QT/DQT Dec", "QT/DQT解码"}, {"QT/DQT Enc", "QT/DQT编码"}, {"Channel Name", "信道名字"},
     {"Power", "功率"},        {"W/N", "宽/窄"},             {"Scan Add", "扫描添加"},
     {"Busy Lock", "繁忙锁定"},
 };

@@ -127,7 +127,33 @@ MessageIcon RxValidation::icon() const
 QString RxValidation::message(bool chinese) const
 {
     const RxMessage m = rxMessage(check);
-    return QString::fromUtf8(chinese ? m.chinese : m.english);
+    const QString text = QString::fromUtf8(chinese ? m.chinese : m.english);
+    if (check != RxCheck::OutOfRange)
+        return text;
+    return text + QLatin1Char('\n') + bandRangesText(limits, chinese);
+}
+
+namespace {
+
+// Whole MHz where the edge is one ("136"), else as many decimals as needed.
+QString megahertz(Frequency value)
+{
+    QString text = formatFrequency(value);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString bandRangesText(const BandLimits& limits, bool chinese)
+{
+    const QString separator = chinese ? QString::fromUtf8("，") : QStringLiteral(", ");
+    return QStringLiteral("VHF %1-%2 MHz%5UHF %3-%4 MHz")
+        .arg(megahertz(limits.vhfLow), megahertz(limits.vhfHigh), megahertz(limits.uhfLow), megahertz(limits.uhfHigh),
+             separator);
 }
 
 QString RxValidation::title(bool chinese)
@@ -138,20 +164,15 @@ QString RxValidation::title(bool chinese)
 RxValidation validateRxFrequency(Frequency value, const BandLimits& limits)
 {
     if (value < RangeLow || value > RangeHigh)
-        return {RxCheck::BadFormat};
+        return {RxCheck::BadFormat, limits};
     if (value % StepA != 0 && value % StepB != 0)
-        return {RxCheck::BadStep};
+        return {RxCheck::BadStep, limits};
     if (bandOf(value, limits) == Band::None)
-        return {RxCheck::OutOfRange};
-    return {RxCheck::Accepted};
+        return {RxCheck::OutOfRange, limits};
+    return {RxCheck::Accepted, limits};
 }
 
-Frequency applyTxRule(Frequency value, const BandLimits& limits)
+RxValidation validateTxFrequency(Frequency value, const BandLimits& limits)
 {
-    return bandOf(value, limits) == Band::None ? limits.vhfLow : value;
-}
-
-QString txFrequencyText(const QString& typed, const BandLimits& limits)
-{
-    return formatFrequency(applyTxRule(parseFrequency(typed), limits));
+    return validateRxFrequency(value, limits);
 }

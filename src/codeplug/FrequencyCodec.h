@@ -46,6 +46,9 @@ enum class MessageIcon { None, Stop, Exclamation };
 
 struct RxValidation {
     RxCheck check = RxCheck::Accepted;
+    // The bands the value was checked against: an out-of-range message names
+    // them on a second line.
+    BandLimits limits{};
 
     bool accepted() const { return check == RxCheck::Accepted; }
     MessageIcon icon() const;
@@ -55,9 +58,10 @@ struct RxValidation {
 };
 
 RxValidation validateRxFrequency(Frequency value, const BandLimits& limits);
+// A typed Tx frequency is checked exactly like Rx (range, step, band), so
+// that a radio is never sent to a frequency nobody typed.
+RxValidation validateTxFrequency(Frequency value, const BandLimits& limits);
 
-// A Tx frequency is not range or step checked: out of both bands (which
-// includes 0 from empty or non-numeric text) it becomes the VHF low limit.
-Frequency applyTxRule(Frequency value, const BandLimits& limits);
-// The same on the typed text; returns the text the Tx cell takes.
-QString txFrequencyText(const QString& typed, const BandLimits& limits);
+// "VHF 136-174 MHz, UHF 400-480 MHz" (Chinese with a full-width comma).
+QString bandRangesText(const BandLimits& limits, bool chinese);
+

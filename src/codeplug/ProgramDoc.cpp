@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
 
+#include <QFileInfo>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -55,10 +56,24 @@ QString CProgramDoc::title() const
     return programState().text("Channel Information", "信道信息");
 }
 
+QString CProgramDoc::displayName() const
+{
+    const QString name = QFileInfo(filePath_).fileName();
+    return name.isEmpty() ? title() : name;
+}
+
+void CProgramDoc::setFilePath(const QString& path)
+{
+    if (filePath_ == path)
+        return;
+    filePath_ = path;
+    emit filePathChanged();
+}
+
 void CProgramDoc::initNew(const QString& appName)
 {
     image_ = makeDefaultImage();
-    filePath_ = appName;
+    setFilePath(appName);
     hasFile_ = false;
     programState().newDocument = true;
 }
@@ -70,7 +85,7 @@ DatFile::Result CProgramDoc::open(const QString& path)
     if (!result.ok)
         return result;
     image_ = loaded;
-    filePath_ = path;
+    setFilePath(path);
     hasFile_ = true;
     programState().newDocument = false;
     undoStack_->clear();
@@ -83,7 +98,7 @@ DatFile::Result CProgramDoc::save(const QString& path)
     storeViews();
     DatFile::Result result = DatFile::save(path, image_);
     if (result.ok) {
-        filePath_ = path;
+        setFilePath(path);
         hasFile_ = true;
         undoStack_->setClean();
         setModified(false);

@@ -21,12 +21,15 @@ public:
 
     // Path of the .dat file; a new document starts with the AppName setting.
     QString filePath() const { return filePath_; }
-    void setFilePath(const QString& path) { filePath_ = path; }
+    void setFilePath(const QString& path);
     // True once the document was loaded from or saved to a real file.
     bool hasFile() const { return hasFile_; }
 
     // "Channel Information" / "信道信息".
     QString title() const;
+    // The file name the windows show ("radio.dat"); the title when the
+    // document has no path at all.
+    QString displayName() const;
 
     // A new document: default image, preset path, new-document flag set.
     void initNew(const QString& appName);
@@ -69,6 +72,8 @@ signals:
     // Emitted after the image was replaced as a whole: views show it anew.
     void imageReplaced();
     void modifiedChanged(bool modified);
+    // The file path changed (Open, Save As).
+    void filePathChanged();
     // Emitted after an undo, a redo or editImage put another image in
     // place: views other than `origin` show the image anew (as it is, with
     // no completion of a new document).

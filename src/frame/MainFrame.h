@@ -62,6 +62,13 @@ public:
     CChildFrame* activeChildFrame() const;
     QList<CChildFrame*> childFrames() const;
     QList<CProgramDoc*> documents() const;
+    // Shows a document window (also one its close box hid) and activates it.
+    void showDocumentWindow(CChildFrame* child);
+    // Window > Next (Ctrl+Tab, Ctrl+F6): the next document window in the
+    // order they were opened, hidden ones included.
+    void activateNextDocument();
+    // The Window menu: Cascade, Tile, Next and the open documents.
+    QMenu* windowMenu() const { return windowMenu_; }
 
     // --- Menus and commands -------------------------------------------------
     // Service mode: appends Sql Tuning and Param Adjust to the Edit menu when
@@ -91,12 +98,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
     void createNavigationBar();
+    void createWindowMenu();
+    void showWindowList();
+    void updateMainTitle();
     void applyStartupRemovals();
     void removeCommand(int commandId);
     QAction* makeAction(int id, const QString& text, QObject* parent);
@@ -132,6 +143,9 @@ private:
     std::function<QStringList()> recentFiles_;
     std::function<void(const QString&)> openRecentFile_;
     QList<QAction*> recentActions_;
+    QMenu* windowMenu_ = nullptr;
+    QString mainTitle_;
+    QList<QAction*> windowListActions_;
     QHash<int, std::function<void()>> handlers_;
 
     HelpBundle help_;

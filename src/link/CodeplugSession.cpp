@@ -298,6 +298,7 @@ bool CodeplugSession::writeBlock(const Block& block)
     link_.write(RadioFrames::writeHeader(block.address, block.length));
     link_.sleepMs(1);
     const auto bytes = request_.image.span(block.address, block.length);
+    result_.radioChanged = true;
     link_.write(QByteArray(reinterpret_cast<const char*>(bytes.data()), block.length));
     QByteArray reply;
     link_.read(1, &reply);

@@ -1,5 +1,6 @@
 #include "link/PortSettingDlg.h"
 
+#include "app/HelpContext.h"
 #include "app/ProgramState.h"
 
 #include <QButtonGroup>
@@ -18,6 +19,7 @@ CPortSettingDlg::CPortSettingDlg(const PortMap& ports, int currentPort, Probe pr
     : QDialog(parent)
     , probe_(std::move(probe))
 {
+    helpcontext::setId(this, TemplateId);
     setWindowTitle(tr("Port Setting"));
     for (int number = PortNames::FirstPort; number <= PortNames::LastPort; ++number)
         devices_.insert(number, ports.devicePath(number));

@@ -22,6 +22,9 @@ class CPortSettingDlg : public QDialog {
 public:
     // Tries to open a device and closes it again at once.
     using Probe = std::function<bool(const QString& devicePath)>;
+    // Dialog template id, also the help context id of the whole window.
+    static constexpr int TemplateId = 204;
+
 
     CPortSettingDlg(const PortMap& ports, int currentPort, Probe probe, QWidget* parent = nullptr);
 

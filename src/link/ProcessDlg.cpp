@@ -1,5 +1,7 @@
 #include "link/ProcessDlg.h"
 
+#include "app/HelpContext.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@ CProcessDlg::CProcessDlg(QWidget* parent)
     , progress_(new QProgressBar(this))
     , verify_(new QCheckBox(tr("Verify after write"), this))
 {
+    helpcontext::setId(this, TemplateId);
     setWindowTitle(tr("Process"));
     setModal(false);
     startButton_->setDefault(true);

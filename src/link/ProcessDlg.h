@@ -14,6 +14,9 @@ class QPushButton;
 class CProcessDlg : public QDialog {
     Q_OBJECT
 public:
+    // Dialog template id, also the help context id of the whole window.
+    static constexpr int TemplateId = 146;
+
     explicit CProcessDlg(QWidget* parent = nullptr);
 
     void setProgressRange(int maximum);

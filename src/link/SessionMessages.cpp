@@ -53,11 +53,11 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
         break;
     case SessionMessageId::BandOverRange:
         m.text = bandOverRangeText();
-        m.caption = QStringLiteral("Caution");
+        m.caption = pick(chinese, "Caution", "注意");
         m.buttons = MessageButtons::OkCancel;
         break;
     case SessionMessageId::RadioTypeMismatch:
-        m.text = pick(chinese, "Becuase the type of radio does not match,\ncommunications is interrupt.", "对讲机类型不匹配,无法通讯。");
+        m.text = pick(chinese, "Because the type of radio does not match,\ncommunications is interrupt.", "对讲机类型不匹配,无法通讯。");
         m.caption = pick(chinese, "Caution", "警告");
         break;
     case SessionMessageId::BandNotMatch:
@@ -67,7 +67,14 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
         m.text = pick(chinese, "Frequency band is invalid", "频段非法");
         break;
     case SessionMessageId::PasswordError:
-        m.text = QStringLiteral("Password Error!");
+        m.text = pick(chinese, "Password Error!", "密码错误！");
+        break;
+    case SessionMessageId::PartlyWritten:
+        m.text = pick(chinese,
+                      "The write did not finish: the radio now holds a partly written memory.\n"
+                      "Write the data to the radio again before using it.",
+                      "写入未完成：对讲机中的数据只写入了一部分。\n请在使用对讲机之前重新写入数据。");
+        m.caption = pick(chinese, "Caution", "注意");
         break;
     case SessionMessageId::VerifyFailed:
         m.text = pick(chinese, "Verify failed: the radio does not hold what was written. It differs at:",
@@ -88,7 +95,7 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
 
 QString waitingForRadio(bool chinese)
 {
-    return pick(chinese, "Waiting the response from radio....", "请等待对机讲响应....");
+    return pick(chinese, "Waiting the response from radio....", "请等待对讲机响应....");
 }
 
 QString readTitle(bool chinese)
@@ -104,6 +111,14 @@ QString writeTitle(bool chinese)
 QString verifying(bool chinese, int row)
 {
     return pick(chinese, "Verifying %1", "正在校验 %1").arg(row);
+}
+
+QString completedStatus(bool write, double seconds, bool chinese)
+{
+    const QString time = QString::number(seconds, 'f', 1);
+    if (write)
+        return pick(chinese, "Write completed in %1 s.", "写入完成，用时 %1 秒。").arg(time);
+    return pick(chinese, "Read completed in %1 s.", "读取完成，用时 %1 秒。").arg(time);
 }
 
 } // namespace SessionTexts

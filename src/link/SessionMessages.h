@@ -14,6 +14,7 @@ enum class SessionMessageId {
     PasswordError,
     VerifyFailed, // verify after write: the lines of what differs follow
     Verified,     // verify after write: all equal
+    PartlyWritten, // after a write that stopped once blocks were sent
     // The short transfers of the service dialogs.
     ServiceReadDone,
     ServiceWriteDone,
@@ -41,5 +42,7 @@ QString readTitle(bool chinese);
 QString writeTitle(bool chinese);
 // Status text while the written blocks are read back.
 QString verifying(bool chinese, int row);
+// "Read completed in 12.3 s." for the status bar.
+QString completedStatus(bool write, double seconds, bool chinese);
 
 } // namespace SessionTexts

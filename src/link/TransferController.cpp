@@ -4,6 +4,7 @@
 #include "app/UserSettings.h"
 #include "codeplug/ImageBackups.h"
 #include "editors/ImageDiff.h"
+#include "codeplug/BandLimitsCodec.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortNames.h"
 #include "link/ProcessDlg.h"
@@ -15,7 +16,9 @@
 #include <QStatusBar>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QThread>
 #include <QWidget>
 
@@ -163,7 +166,9 @@ SessionRequest TransferController::takeSnapshot() const
     SessionRequest request;
     request.direction = write_ ? TransferDirection::Write : TransferDirection::Read;
     request.image = document_->image();
-    request.bandLimits = state.bandLimits;
+    // The limits of the document being written (its views stored them into
+    // its image), not of whichever window is active.
+    request.bandLimits = decodeBandLimits(request.image);
     request.serviceMode = state.serviceMode;
     request.squelchWrite = state.squelchWrite != 0;
     request.chinese = state.chinese;
@@ -181,6 +186,7 @@ void TransferController::startSession()
     cancel_ = false;
     SessionRequest request = takeSnapshot();
     LinkFactory factory = linkFactory_;
+    sessionTime_.start();
     thread_ = QThread::create([this, request = std::move(request), factory] {
         std::unique_ptr<RadioLink> link = factory();
         WorkerHost host(this);
@@ -218,23 +224,36 @@ void TransferController::onSessionEnded(const SessionResult& result)
         keepBackup(*result.image);
     if (dialog_)
         dialog_->closeWindow();
+    reportOutcome(result);
     emit sessionFinished(result);
 }
 
 // Every complete read is also kept in the backup folder; a failure there
-// is reported but never undoes the read.
+// is reported (reportOutcome) but never undoes the read.
 void TransferController::keepBackup(const RadioImage& image)
 {
-    const ProgramState& state = programState();
-    const ImageBackups::Result saved = ImageBackups::ofProgram().save(image);
-    lastBackup_ = saved;
-    auto* frame = view_ ? qobject_cast<QMainWindow*>(view_->window()) : nullptr;
-    if (!frame)
+    lastBackup_ = ImageBackups::ofProgram().save(image);
+}
+
+// A completed transfer is noted in the main window's status bar; a write
+// that stopped after blocks were sent warns that the radio is not usable.
+void TransferController::reportOutcome(const SessionResult& result)
+{
+    const bool chinese = programState().chinese;
+    if (result.completed()) {
+        auto* window = view_ ? qobject_cast<QMainWindow*>(view_->window()) : nullptr;
+        QString status = SessionTexts::completedStatus(write_, sessionTime_.elapsed() / 1000.0, chinese);
+        if (result.image)
+            status += QLatin1Char(' ') + (lastBackup_.ok ? backuptexts::saved(lastBackup_.path, chinese)
+                                                         : backuptexts::failed(lastBackup_.error, chinese));
+        if (window)
+            window->statusBar()->showMessage(status);
         return;
-    constexpr int ShownMs = 10000;
-    frame->statusBar()->showMessage(saved.ok ? backuptexts::saved(saved.path, state.chinese)
-                                             : backuptexts::failed(saved.error, state.chinese),
-                                    saved.ok ? ShownMs : 0);
+    }
+    // A write that failed its verify was complete: its own message said
+    // what differs.
+    if (write_ && result.radioChanged && result.failure != SessionMessageId::VerifyFailed)
+        present(SessionTexts::message(SessionMessageId::PartlyWritten, chinese));
 }
 
 MessageAnswer TransferController::present(const SessionMessage& message)

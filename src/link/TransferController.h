@@ -5,6 +5,7 @@
 #include "link/ProcessDlg.h"
 #include "link/RadioLink.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <atomic>
@@ -58,6 +59,7 @@ private:
     void startSession();
     void onCancel();
     void onSessionEnded(const SessionResult& result);
+    void reportOutcome(const SessionResult& result);
     SessionRequest takeSnapshot() const;
     MessageAnswer present(const SessionMessage& message);
     void keepBackup(const RadioImage& image);
@@ -73,6 +75,7 @@ private:
     QThread* thread_ = nullptr;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> closing_{false};
+    QElapsedTimer sessionTime_;
     LinkFactory linkFactory_;
     MessagePresenter presenter_;
     ImageBackups::Result lastBackup_;

@@ -19,6 +19,7 @@ CSqlTuningDlg::CSqlTuningDlg(CProgramDoc* document, QWidget* parent)
     : QDialog(parent)
     , document_(document)
 {
+    helpcontext::setId(this, TemplateId);
     // The caption of this dialog's resource.
     setWindowTitle(tr("Param Adjust"));
     grid_ = std::make_unique<ServiceGrid>(this, sqltuning::BandCount + 1, 2, EditorId, EditorMaxLength);
@@ -31,9 +32,12 @@ CSqlTuningDlg::CSqlTuningDlg(CProgramDoc* document, QWidget* parent)
     grid_->setColWidthsTwips({800, 1600});
     grid_->fitToContents();
 
+    // Read, Write, OK and Cancel share their numbers with other dialogs:
+    // they take the dialog's own help topic; +1 and -1 keep theirs.
     auto makeButton = [this](const QString& text, int id) {
         auto* button = new QPushButton(text, this);
-        helpcontext::setId(button, id);
+        if (id == PlusId || id == MinusId)
+            helpcontext::setId(button, id);
         button->setAutoDefault(false);
         return button;
     };

@@ -142,10 +142,18 @@ void CCellEditorHost::onLeaveCell(int row, int col)
         close();
 }
 
+// A text editor sits inside the current cell's frame; a list keeps the
+// whole cell, which it needs for its button.
 void CCellEditorHost::placeEditor()
 {
-    if (editor_)
-        editor_->setGeometry(grid_->cellRect(row_, col_));
+    if (!editor_)
+        return;
+    QRect cell = grid_->cellRect(row_, col_);
+    if (qobject_cast<QLineEdit*>(editor_.data())) {
+        const int inset = CMSFlexGrid::CurrentCellFrame;
+        cell.adjust(inset, inset, -inset, -inset);
+    }
+    editor_->setGeometry(cell);
 }
 
 void CCellEditorHost::setEditorText(QWidget* editor, const QString& text)
@@ -212,7 +220,8 @@ bool CCellEditorHost::handleEditorKey(QKeyEvent* event)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (!plain)
+        // In a drop-down list the arrows change the choice.
+        if (!plain || qobject_cast<QComboBox*>(editor_.data()))
             return false;
         moveBy(event->key() == Qt::Key_Up ? -1 : 1, 0);
         return true;

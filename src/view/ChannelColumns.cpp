@@ -17,7 +17,7 @@ const std::array<ColumnInfo, ColumnCount> columns{{
     {"Tx Frequency", "发射频率", 1.06},
     {"QT/DQT Dec", "QT/DQT解码", 1.1},
     {"QT/DQT Enc", "QT/DQT编码", 1.1},
-    {"Chnnel Name", "信道名字", 1.08},
+    {"Channel Name", "信道名字", 1.08},
     {"Power", "功率", 0.7},
     {" W/N ", "宽/窄", 0.86},
     {"Scan Add", "扫描添加", 0.8},

@@ -28,6 +28,24 @@ ChannelCellCommit commitRx(const ChannelTexts& row, const QString& editorText, C
     return result;
 }
 
+// Tx is checked like Rx; a refused or emptied Tx keeps the old value, so
+// nothing the user did not type is ever stored.
+ChannelCellCommit commitTx(const ChannelTexts& row, const QString& editorText, CommitTrigger trigger,
+                           const BandLimits& limits)
+{
+    ChannelCellCommit result{row, {}, false};
+    if (editorText.trimmed().isEmpty())
+        return result;
+    const Frequency tx = parseFrequency(editorText);
+    result.validation = validateTxFrequency(tx, limits);
+    if (!result.validation.accepted()) {
+        result.editorStaysOpen = trigger == CommitTrigger::EnterKey;
+        return result;
+    }
+    result.row.tx = formatFrequency(tx);
+    return result;
+}
+
 } // namespace
 
 ChannelCellCommit commitChannelCell(const ChannelTexts& row, int column, const QString& editorText,
@@ -40,7 +58,7 @@ ChannelCellCommit commitChannelCell(const ChannelTexts& row, int column, const Q
     ChannelCellCommit result{row, {}, false};
     if (column == Tx) {
         if (!row.rx.isEmpty())
-            result.row.tx = txFrequencyText(editorText, limits);
+            return commitTx(row, editorText, trigger, limits);
         return result;
     }
     if (column > Tx && column < ColumnCount && !(row.rx.isEmpty() && row.tx.isEmpty()))

@@ -9,6 +9,16 @@ bool isDigitOrPoint(int key)
     return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period;
 }
 
+// Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X: select all and the clipboard. A pasted
+// value is checked like a typed one when the cell is left.
+bool isClipboardKey(int key, Qt::KeyboardModifiers mods)
+{
+    const Qt::KeyboardModifiers held = mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held != Qt::ControlModifier)
+        return false;
+    return key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X;
+}
+
 } // namespace
 
 bool swallowFrequencyKey(const QKeyEvent& event)
@@ -28,6 +38,8 @@ bool swallowFrequencyKey(const QKeyEvent& event)
         break;
     }
     const Qt::KeyboardModifiers mods = event.modifiers();
+    if (isClipboardKey(key, mods))
+        return false;
     if (!isDigitOrPoint(key))
         return true;
     if (mods & Qt::KeypadModifier)

@@ -246,6 +246,23 @@ void CMSFlexGrid::setCurrentCell(int row, int col)
         QTableWidget::setCurrentCell(row - fixedRows_, col - fixedCols_);
 }
 
+// The current cell is framed in the highlight colour, also when it is empty
+// or the grid does not have the focus.
+void CMSFlexGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    const QRect cell = cellRect(row(), col());
+    if (cell.isEmpty() || !isScrollableCell(row(), col()))
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Active, QPalette::Highlight));
+    pen.setWidth(CurrentCellFrame);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(CurrentCellFrame / 2, CurrentCellFrame / 2, -CurrentCellFrame / 2, -CurrentCellFrame / 2));
+}
+
 QRect CMSFlexGrid::cellRect(int row, int col) const
 {
     if (row < 0 || col < 0 || row >= rows() || col >= cols())

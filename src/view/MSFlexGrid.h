@@ -73,6 +73,10 @@ public:
     // One page per wheel notch instead of a few lines.
     void setWheelPaging(bool on) { wheelPaging_ = on; }
 
+    // Width of the frame drawn around the current cell; a cell editor laid
+    // over the cell leaves it visible.
+    static constexpr int CurrentCellFrame = 2;
+
 signals:
     void enterCell(int row, int col);
     void leaveCell(int row, int col);
@@ -81,6 +85,7 @@ signals:
     void keyDown(QKeyEvent* event);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

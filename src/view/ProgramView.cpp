@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,18 +38,29 @@ namespace {
 const char* const ControlIdProperty = "controlId";
 
 constexpr int FrequencyTextLimit = 9;
-constexpr int NameTextLimit = 7;
+constexpr int NameTextLimit = 8; // characters; the validator holds the name to 8 bytes
 constexpr int ToneListVisibleItems = 16;
 
-// "Courier" where the system has it, otherwise its fixed-pitch font, at the
-// size of the grid's own font.
+// The system's fixed-width font at the size of the grid's own font, with a
+// Chinese font behind it for the characters it lacks, so Latin and Chinese
+// names line up as one font.
 QFont channelNameFont(const QFont& base)
 {
-    QFont font(QStringLiteral("Courier"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    const auto fixed = std::find_if(chinese.begin(), chinese.end(),
+                                    [](const QString& family) { return QFontDatabase::isFixedPitch(family); });
+    QStringList families{font.family()};
+    if (fixed != chinese.end())
+        families << *fixed;
+    else if (!chinese.isEmpty())
+        families << chinese.first();
+    font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(font).fixedPitch())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(base.pointSizeF());
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF());
+    else
+        font.setPixelSize(base.pixelSize());
     return font;
 }
 
@@ -111,6 +121,8 @@ CProgramView::CProgramView(CProgramDoc* document, QWidget* parent)
 
     connect(document_, &CProgramDoc::aboutToStore, this, &CProgramView::encode, Qt::DirectConnection);
     connect(document_, &CProgramDoc::imageReplaced, this, &CProgramView::decode);
+    connect(document_, &CProgramDoc::modifiedChanged, this, &CProgramView::updateCaption);
+    connect(document_, &CProgramDoc::filePathChanged, this, &CProgramView::updateCaption);
     connect(document_, &CProgramDoc::imageRestored, this, &CProgramView::onImageRestored);
     connect(document_, &CProgramDoc::commitRequested, this, &CProgramView::commitEdit, Qt::DirectConnection);
 }
@@ -251,12 +263,18 @@ void CProgramView::fitColumnsAndRows()
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 8 * rowHeight);
 }
 
+// "radio.dat*": the document's file name, and a marker while it has
+// unsaved changes.
 void CProgramView::updateCaption()
 {
-    const QString caption = document_->title();
-    setWindowTitle(caption);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setWindowTitle(caption);
+    const QString caption = document_->displayName() + QStringLiteral("[*]");
+    const bool modified = document_->isModified();
+    for (QWidget* window : {static_cast<QWidget*>(this), parentWidget()}) {
+        if (!window || (window != this && !qobject_cast<QMdiSubWindow*>(window)))
+            continue;
+        window->setWindowTitle(caption);
+        window->setWindowModified(modified);
+    }
 }
 
 void CProgramView::showEvent(QShowEvent* event)
@@ -447,14 +465,26 @@ int CProgramView::helpContextId() const
         return 0;
     for (const QWidget* widget = focused; widget; widget = widget->parentWidget()) {
         const int id = widget->property(ControlIdProperty).toInt();
-        if (id == FrequencyEditId)
-            return editors_->editCol() == channelgrid::Tx ? TxFrequencyHelp : RxFrequencyHelp;
-        if (id == ToneListId)
-            return editors_->editCol() == channelgrid::EncodeTone ? EncodeToneHelp : DecodeToneHelp;
+        if (const int help = editorHelpId(id, editors_->editCol()))
+            return help;
         if (id != 0 || widget == this)
             return id;
     }
     return 0;
+}
+
+int CProgramView::editorHelpId(int controlId, int col)
+{
+    switch (controlId) {
+    case FrequencyEditId: return col == channelgrid::Tx ? TxFrequencyHelp : RxFrequencyHelp;
+    case ToneListId: return col == channelgrid::EncodeTone ? EncodeToneHelp : DecodeToneHelp;
+    case NameEditId: return NameHelp;
+    case PowerListId: return PowerHelp;
+    case BandwidthListId: return BandwidthHelp;
+    case BusyLockListId: return BusyLockHelp;
+    case ScanAddListId: return ScanAddHelp;
+    default: return 0;
+    }
 }
 
 void CProgramView::enterServiceMode()

@@ -27,7 +27,9 @@ struct RxValidation;
 class CProgramView : public QWidget, public CCommandTarget {
     Q_OBJECT
 public:
-    // Control ids, also the help context ids of the controls.
+    // Control ids. The grid and the squelch controls use them as help ids
+    // too; the cell editors have help ids of their own (below), since the
+    // same numbers name controls of other dialogs.
     enum ControlId : int {
         GridId = 1022,
         NameEditId = 1126,
@@ -40,8 +42,18 @@ public:
         SquelchLabelId = 1149,
         SquelchSwitchId = 1150,
     };
-    // Help topics of the frequency editor and the tone list per column.
-    enum HelpId : int { RxFrequencyHelp = 2127, TxFrequencyHelp = 2128, DecodeToneHelp = 2132, EncodeToneHelp = 2133 };
+    // Help topics of the cell editors, one per column.
+    enum HelpId : int {
+        NameHelp = 2126,
+        RxFrequencyHelp = 2127,
+        TxFrequencyHelp = 2128,
+        PowerHelp = 2129,
+        BandwidthHelp = 2130,
+        BusyLockHelp = 2131,
+        DecodeToneHelp = 2132,
+        EncodeToneHelp = 2133,
+        ScanAddHelp = 2134,
+    };
 
     explicit CProgramView(CProgramDoc* document, QWidget* parent = nullptr);
     ~CProgramView() override;
@@ -72,6 +84,9 @@ public:
     // Help context of the control that has the focus; 0 when the focus is
     // not in this view.
     int helpContextId() const;
+    // The help id of a cell editor (by its control id) in a column; 0 for
+    // other controls.
+    static int editorHelpId(int controlId, int col);
 
     // Shows the squelch-write switch and its label for the rest of the run.
     void enterServiceMode();

@@ -62,6 +62,6 @@ TEST(HelpBundle, ShippedBundlesHaveAPageForEveryIndexEntry)
         ASSERT_TRUE(index.has_value());
         EXPECT_TRUE(QFile::exists(folder + "/" + index->contentsPage));
         for (const QString& page : index->pages)
-            EXPECT_TRUE(QFile::exists(folder + "/" + page)) << page.toStdString();
+            EXPECT_TRUE(QFile::exists(folder + "/" + page.section(QLatin1Char('#'), 0, 0))) << page.toStdString();
     }
 }

@@ -10,8 +10,11 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,6 +87,10 @@ TEST_F(ProgramAppTest, MissingLanguageBundleEndsStartUp)
         {"[Setup]\nLanguage=French\n", "Load language DLL fail"},
         {"[Setup]\n", "Load language DLL fail"}, // no Language key: the bundle ".qm"
         {"[Setup]\nLanguage=chinese\n", "Load language DLL fail"}, // exact case only
+        // Only the exact file name: no shortened "Chinese.qm" or "English.qm".
+        {"[Setup]\nLanguage=Chinese_x\n", "Load language DLL fail"},
+        {"[Setup]\nLanguage=English.old\n", "Load language DLL fail"},
+        {"[Setup]\nLanguage=English-GB\n", "Load language DLL fail"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -108,6 +115,20 @@ TEST_F(ProgramAppTest, LanguageSelectsBundleAndFlag)
     EXPECT_EQ(app_->bundleLanguage(), "zh_CN");
     EXPECT_EQ(programState().applicationName, QString::fromUtf8("测试公司"));
     EXPECT_EQ(app_->activeDocument()->title(), QString::fromUtf8("信道信息"));
+}
+
+// Qt's own texts (standard buttons, file dialogs) follow the language when
+// the system has Qt's Chinese catalogue.
+TEST_F(ProgramAppTest, ChineseLoadsQtsOwnCatalogue)
+{
+    const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm";
+    if (!QFileInfo::exists(catalogue))
+        GTEST_SKIP() << "Qt's Chinese catalogue is not installed";
+    writeIni("[Setup]\nLanguage=Chinese\n");
+    ASSERT_TRUE(start());
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+    app_->exitInstance();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
 }
 
 TEST_F(ProgramAppTest, TrailingCommentBlankMeansEnglish)
@@ -200,13 +221,21 @@ TEST_F(ProgramAppTest, ShortFileIsRefusedAndActiveDocumentKept)
     EXPECT_TRUE(programState().newDocument) << "a failed open changes nothing";
 }
 
-TEST_F(ProgramAppTest, ShortFileOnTheCommandLineEndsStartUp)
+// A file on the command line that cannot be opened is reported, and the
+// program starts with a new document instead of ending.
+TEST_F(ProgramAppTest, UnopenableFileOnTheCommandLineStartsWithANewDocument)
 {
-    writeIni(EnglishIni);
-    const QString path = dir_.filePath("short.dat");
-    writeFile(path, QByteArray(10, '\0'));
-    EXPECT_FALSE(start({path}));
-    EXPECT_TRUE(lastMessage().contains("short.dat"));
+    const QString shortFile = dir_.filePath("short.dat");
+    writeFile(shortFile, QByteArray(10, '\0'));
+    for (const QString& path : {shortFile, dir_.filePath("missing.dat")}) {
+        SetUp();
+        writeIni(EnglishIni);
+        EXPECT_TRUE(start({path}));
+        EXPECT_TRUE(lastMessage().contains(QFileInfo(path).fileName()));
+        ASSERT_EQ(app_->documents().size(), 1);
+        EXPECT_TRUE(programState().newDocument);
+        EXPECT_NE(app_->mainFrame(), nullptr);
+    }
 }
 
 TEST_F(ProgramAppTest, FileNewAsksBeforeDiscarding)
@@ -214,20 +243,53 @@ TEST_F(ProgramAppTest, FileNewAsksBeforeDiscarding)
     writeIni(EnglishIni);
     ASSERT_TRUE(start());
     CProgramDoc* first = app_->activeDocument();
-    first->setModified(true);
     first->image()[0] = 0x55;
 
+    // Unchanged: only the warning.
     answers_->push_back(QMessageBox::Cancel);
     app_->onCommand(Cmd::FileNew);
     EXPECT_EQ(lastMessage(), "All data will be Cleared!");
     EXPECT_EQ(app_->documents(), QList<CProgramDoc*>{first});
 
-    answers_->push_back(QMessageBox::Ok);
+    // Changed: first the question of the exit, then the warning.
+    first->setModified(true);
+    shown_->clear();
+    answers_->push_back(QMessageBox::Cancel);
     app_->onCommand(Cmd::FileNew);
-    EXPECT_EQ(shown_->size(), 2u) << "no save prompt for the discarded document";
+    ASSERT_EQ(shown_->size(), 1u);
+    EXPECT_TRUE(shown_->front().text.contains("has been changed")) << shown_->front().text.toStdString();
+    EXPECT_EQ(shown_->front().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    EXPECT_EQ(app_->documents(), QList<CProgramDoc*>{first});
+
+    answers_->insert(answers_->end(), {QMessageBox::Discard, QMessageBox::Ok});
+    app_->onCommand(Cmd::FileNew);
+    EXPECT_EQ(shown_->size(), 3u);
+    EXPECT_EQ(lastMessage(), "All data will be Cleared!");
     ASSERT_EQ(app_->documents().size(), 1);
     EXPECT_EQ(app_->documents().front()->image()[0], 0xFF) << "a fresh default image";
     EXPECT_FALSE(app_->documents().front()->isModified());
+}
+
+TEST_F(ProgramAppTest, FileNewSavesAChangedDocumentWhenAsked)
+{
+    writeIni(EnglishIni);
+    ASSERT_TRUE(start());
+    CProgramDoc* first = app_->activeDocument();
+    first->image()[0] = 0x55;
+    first->setModified(true);
+    const QString path = dir_.filePath("kept.dat");
+
+    // Save chosen but the file dialog cancelled: nothing is dropped.
+    answers_->push_back(QMessageBox::Save);
+    app_->onCommand(Cmd::FileNew);
+    EXPECT_EQ(app_->documents(), QList<CProgramDoc*>{first});
+
+    files_->append(path);
+    answers_->insert(answers_->end(), {QMessageBox::Save, QMessageBox::Ok});
+    app_->onCommand(Cmd::FileNew);
+    EXPECT_EQ(fileBytes(path).size(), 4096);
+    ASSERT_EQ(app_->documents().size(), 1);
+    EXPECT_NE(app_->documents().front(), first);
 }
 
 TEST_F(ProgramAppTest, CloseHidesTheWindowAndKeepsTheDocument)
@@ -248,7 +310,7 @@ TEST_F(ProgramAppTest, FailedSaveSaysWhereAndWhy)
     files_->append(dir_.filePath("missing-folder/radio.dat"));
     app_->onCommand(Cmd::FileSaveAs);
     EXPECT_TRUE(lastMessage().contains("missing-folder")) << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().contains("No such file or directory")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("does not exist")) << lastMessage().toStdString();
 }
 
 TEST_F(ProgramAppTest, ExitSavesTheSquelchSwitchOnlyWhenChanged)

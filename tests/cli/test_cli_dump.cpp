@@ -38,7 +38,7 @@ TEST_F(CliDump, NewImageShows129EmptyChannelsAndItsLimits)
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 129 + 1 + featureLineCount());
     EXPECT_EQ(lines[0].simplified(),
-              QStringLiteral("CH Rx Frequency Tx Frequency QT/DQT Dec QT/DQT Enc Chnnel Name Power W/N Scan Add Busy Lock"));
+              QStringLiteral("CH Rx Frequency Tx Frequency QT/DQT Dec QT/DQT Enc Channel Name Power W/N Scan Add Busy Lock"));
     for (int n = 1; n <= 129; ++n)
         EXPECT_EQ(lines[n].trimmed(), QString::number(n));
     EXPECT_EQ(lines[130], QStringLiteral("Band limits: VHF 136.00000 - 174.00000 MHz, UHF 136.00000 - 174.00000 MHz"));
@@ -69,10 +69,10 @@ TEST_F(CliDump, ChannelsAppearWithTheGridTextsInAlignedColumns)
     EXPECT_EQ(lines[2].simplified(), QStringLiteral("2 438.50000"));
     EXPECT_EQ(lines[129].simplified(), QStringLiteral("129 440.00000 440.00000 None None High Wide Yes Off"));
     EXPECT_EQ(lines[130], QStringLiteral("Band limits: VHF 136.00000 - 174.00000 MHz, UHF 400.00000 - 480.00000 MHz"));
-    for (const QString& title : {QStringLiteral("Rx Frequency"), QStringLiteral("Chnnel Name"), QStringLiteral("Busy Lock")}) {
+    for (const QString& title : {QStringLiteral("Rx Frequency"), QStringLiteral("Channel Name"), QStringLiteral("Busy Lock")}) {
         const qsizetype column = lines[0].indexOf(title);
         const QString cell = title == QLatin1String("Rx Frequency") ? QStringLiteral("145.12500")
-                           : title == QLatin1String("Chnnel Name")  ? QStringLiteral("ABCDEFGH")
+                           : title == QLatin1String("Channel Name")  ? QStringLiteral("ABCDEFGH")
                                                                     : QStringLiteral("Off");
         EXPECT_EQ(lines[1].indexOf(cell, column), column) << title.toStdString();
     }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/ProgramState.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 #include "FileSizeLimit.h"
@@ -93,4 +94,60 @@ TEST(DatFile, MissingFileGivesAReason)
     const DatFile::Result result = DatFile::load("/nonexistent/dir/x.dat", &image);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("x.dat"));
+}
+
+namespace {
+
+// The message without the file's path, which is the user's own text.
+QString withoutPath(QString message, const QString& path)
+{
+    return message.remove(QDir::toNativeSeparators(path));
+}
+
+bool hasLatinWord(const QString& text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = (c.isLetter() && c.unicode() < 0x80) ? run + 1 : 0;
+        if (run >= 3)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// In the Chinese program every load and save failure is told in Chinese,
+// its reason included (no English system text in a Chinese sentence).
+TEST(DatFile, FailuresSpeakTheProgramsLanguage)
+{
+    QTemporaryDir dir;
+    const QString shortFile = dir.filePath("short.dat");
+    writeBytes(shortFile, QByteArray(10, '\0'));
+    const QString missing = dir.filePath("missing.dat");
+    const QString folder = dir.filePath("folder.dat");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+    const QString full = dir.filePath("full.dat");
+
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        programState().chinese = chinese;
+        RadioImage image;
+        QStringList messages;
+        for (const QString& path : {shortFile, missing, folder}) {
+            const DatFile::Result result = DatFile::load(path, &image);
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(path))) << result.error.toStdString();
+            messages << withoutPath(result.error, path);
+        }
+        {
+            FileSizeLimit diskFull(200);
+            const DatFile::Result result = DatFile::save(full, makeDefaultImage());
+            EXPECT_FALSE(result.ok);
+            messages << withoutPath(result.error, full);
+        }
+        for (const QString& message : messages)
+            EXPECT_EQ(hasLatinWord(message), !chinese) << message.toStdString();
+    }
+    programState().chinese = false;
 }

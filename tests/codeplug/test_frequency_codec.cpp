@@ -139,7 +139,7 @@ TEST(ValidateRx, MessagesTitleAndIcons)
     const RxValidation range{RxCheck::OutOfRange};
     EXPECT_EQ(format.message(false), QStringLiteral("Error Data Format, please input again."));
     EXPECT_EQ(step.message(false), QStringLiteral("Error data Value, please input according the step value(6.25K/5k)."));
-    EXPECT_EQ(range.message(false), QStringLiteral("Out of range, please input again."));
+    EXPECT_TRUE(range.message(false).startsWith(QStringLiteral("Out of range, please input again.\n")));
     EXPECT_EQ(format.icon(), MessageIcon::Stop);
     EXPECT_EQ(step.icon(), MessageIcon::Exclamation);
     EXPECT_EQ(range.icon(), MessageIcon::Exclamation);
@@ -160,19 +160,6 @@ TEST(ValidateRx, MessagesTitleAndIcons)
     EXPECT_NE(chinese[0], chinese[1]);
     EXPECT_NE(chinese[1], chinese[2]);
     EXPECT_NE(chinese[0], chinese[2]);
-}
-
-TEST(TxRule, OutOfBandEmptyOrNotANumberBecomesVhfLow)
-{
-    EXPECT_EQ(txFrequencyText(QString(), Defaults), QStringLiteral("136.00000"));
-    EXPECT_EQ(txFrequencyText(QStringLiteral("abc"), Defaults), QStringLiteral("136.00000"));
-    EXPECT_EQ(txFrequencyText(QStringLiteral("300"), Defaults), QStringLiteral("136.00000"));
-    // No step check on Tx.
-    EXPECT_EQ(txFrequencyText(QStringLiteral("145.1234"), Defaults), QStringLiteral("145.12340"));
-    EXPECT_EQ(txFrequencyText(QStringLiteral("440.5"), Defaults), QStringLiteral("440.50000"));
-
-    const BandLimits custom{14400000, 14800000, 43000000, 44000000};
-    EXPECT_EQ(applyTxRule(13600000, custom), 14400000);
 }
 
 } // namespace

@@ -185,7 +185,7 @@ TEST(CodeplugSessionRead, RadioTypeIsCheckedOnTheIdentity)
         if (!c.accepted) {
             ASSERT_EQ(host.messages.size(), 1);
             EXPECT_EQ(host.messages[0].id, SessionMessageId::RadioTypeMismatch);
-            EXPECT_EQ(host.messages[0].text, "Becuase the type of radio does not match,\ncommunications is interrupt.");
+            EXPECT_EQ(host.messages[0].text, "Because the type of radio does not match,\ncommunications is interrupt.");
             EXPECT_EQ(host.messages[0].caption, "Caution");
             EXPECT_EQ(link.radio.blockRequestCount(), 0);
         }
@@ -493,5 +493,5 @@ TEST(CodeplugSessionTexts, ChineseTwinsFollowTheLanguageOfTheRequest)
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text, QString::fromUtf8("对讲机类型不匹配,无法通讯。"));
     EXPECT_EQ(host.messages[0].caption, QString::fromUtf8("警告"));
-    EXPECT_EQ(host.statusTexts.first(), QString::fromUtf8("请等待对机讲响应...."));
+    EXPECT_EQ(host.statusTexts.first(), QString::fromUtf8("请等待对讲机响应...."));
 }

@@ -3,6 +3,7 @@
 
 #include "ScriptedLink.h"
 #include "TestSupport.h"
+#include "codeplug/BandLimitsCodec.h"
 #include "codeplug/NewImage.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortSettingDlg.h"
@@ -11,9 +12,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +194,80 @@ TEST_F(TransferGui, FailedOrCancelledReadLeavesTheDocumentUntouched)
         shown_.clear();
         QTRY_VERIFY(controller->dialog() == nullptr);
     }
+}
+
+// A write that stops once blocks went out says the radio is left partly
+// written; one that stops before any block does not.
+TEST_F(TransferGui, WriteThatStopsMidwayWarnsThatTheRadioIsPartlyWritten)
+{
+    struct Case {
+        const char* name;
+        int noAck;        // block request that gets no acknowledge
+        std::uint8_t bandCode; // the document's; the radio's is 1
+        QList<SessionMessageId> expected;
+    };
+    const Case cases[] = {
+        {"no acknowledge in row 50", 1 + 100, 0x01, {SessionMessageId::ProgramInterrupt, SessionMessageId::PartlyWritten}},
+        {"band code refused before any block", 0, 0x02, {SessionMessageId::BandNotMatch}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualRadioOptions options;
+        options.noAckAfterBlock = c.noAck;
+        ScriptedLink link(radioMemory(), options);
+        document_.image()[0x0FD1] = c.bandCode;
+        TransferController* controller = open(true, link);
+        const SessionResult result = runToEnd(controller);
+        EXPECT_FALSE(result.completed());
+        QList<SessionMessageId> ids;
+        for (const SessionMessage& message : shown_)
+            ids << message.id;
+        EXPECT_EQ(ids, c.expected);
+        shown_.clear();
+        QTRY_VERIFY(controller->dialog() == nullptr);
+    }
+}
+
+// The band-range check of a write uses the limits of the document written,
+// not those of the active window (held in the process-wide state).
+TEST_F(TransferGui, WriteChecksTheBandsOfTheDocumentItWrites)
+{
+    VirtualRadioOptions options;
+    options.band = {400, 470};
+    ScriptedLink link(radioMemory(), options);
+    document_.image()[0x0FD1] = 0x01;
+    encodeBandLimits(document_.image(), BandLimits{13600000, 17400000, 40000000, 47000000});
+    programState().bandLimits = BandLimits{13600000, 17400000, 40000000, 48000000};
+
+    const SessionResult result = runToEnd(open(true, link));
+    EXPECT_TRUE(result.completed()) << result.failureText.toStdString();
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.value(0).text.toStdString();
+}
+
+// A completed transfer is noted in the main window's status bar.
+TEST(TransferStatus, CompletedReadIsNotedInTheStatusBar)
+{
+    programState().resetToDefaults();
+    QMainWindow window;
+    auto* view = new QWidget;
+    window.setCentralWidget(view);
+    window.show();
+    CProgramDoc document;
+    document.initNew(QString());
+    ScriptedLink link(radioMemory());
+    auto* controller = TransferController::start(view, &document, false);
+    controller->setLinkFactory([&link] { return std::make_unique<BorrowedLink>(link); });
+    QSignalSpy finished(controller, &TransferController::sessionFinished);
+    QTest::mouseClick(controller->dialog()->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(20000));
+    const QString status = window.statusBar()->currentMessage();
+    EXPECT_TRUE(status.startsWith("Read completed in ")) << status.toStdString();
+    // The time, then where the read's backup went.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Read completed in [0-9]+\\.[0-9] s\\. Backup of the read saved as "))
+                    .match(status)
+                    .hasMatch())
+        << status.toStdString();
+    programState().resetToDefaults();
 }
 
 TEST_F(TransferGui, CancelBeforeStartClosesTheWindowWithoutTouchingThePort)

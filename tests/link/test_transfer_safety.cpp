@@ -123,7 +123,7 @@ TEST_F(TransferSafety, ReadIsBackedUpAndAnUnwritableFolderNeverFailsIt)
     EXPECT_TRUE(result.completed());
     EXPECT_EQ(document_.image(), changed);
     EXPECT_FALSE(controller->lastBackup().ok);
-    EXPECT_TRUE(frame_.statusBar()->currentMessage().startsWith("The read succeeded, but its backup could not be saved"))
+    EXPECT_TRUE(frame_.statusBar()->currentMessage().contains("The read succeeded, but its backup could not be saved"))
         << frame_.statusBar()->currentMessage().toStdString();
     EXPECT_TRUE(shown_.isEmpty()) << "no message box interrupts the user";
 }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "PtyRadio.h"
 #include "VirtualRadio.h"
 #include "codeplug/NewImage.h"
 
@@ -48,4 +49,20 @@ TEST(VirtualRadio, MisbehavesAsTold)
     EXPECT_EQ(radio.receive(wakeUp()), QByteArray("\x7F\x06", 2));
     EXPECT_EQ(radio.receive(RadioFrames::identityRequest()), QByteArray("A888\x00\x40\x48\x00", 8));
     EXPECT_EQ(radio.wakeUpCount(), 3);
+}
+
+// The paced radio hands each frame to the line whole: it is due once the
+// frame's bytes could have crossed the line, queued behind what the line
+// still carries; a frame handed over late starts when it is handed over.
+TEST(LinePacer, AFrameIsDueAfterItsLineTimeBehindTheFrameBefore)
+{
+    const double byte = LinePacer::ByteTimeMs;
+    EXPECT_NEAR(byte, 1.0417, 0.0001);
+    LinePacer line;
+    EXPECT_DOUBLE_EQ(line.frameEndMs(100.0, 13), 100.0 + 13 * byte);
+    // Handed over while the first is still on the line: right behind it.
+    EXPECT_DOUBLE_EQ(line.frameEndMs(101.0, 1), 100.0 + 14 * byte);
+    // Handed over after a pause (or a stall): from that moment.
+    EXPECT_DOUBLE_EQ(line.frameEndMs(500.0, 12), 500.0 + 12 * byte);
+    EXPECT_DOUBLE_EQ(line.frameEndMs(600.0, 0), 600.0);
 }

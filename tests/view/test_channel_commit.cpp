@@ -80,6 +80,20 @@ TEST_P(ChannelCommitRejects, RowKeepsItsTexts)
     }
 }
 
+// Tx is refused with the same messages, and the channel keeps its old Tx.
+TEST_P(ChannelCommitRejects, TxKeepsTheOldTx)
+{
+    const ChannelCellCommit leave = commit(channel(), Tx, GetParam().typed);
+    EXPECT_EQ(leave.validation.check, GetParam().check);
+    EXPECT_EQ(leave.row, channel());
+    EXPECT_FALSE(leave.editorStaysOpen);
+
+    const ChannelCellCommit enter = commit(channel(), Tx, GetParam().typed, CommitTrigger::EnterKey);
+    EXPECT_EQ(enter.validation.check, GetParam().check);
+    EXPECT_EQ(enter.row, channel());
+    EXPECT_TRUE(enter.editorStaysOpen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Messages, ChannelCommitRejects,
                          ::testing::Values(RejectedRx{"66.99999", RxCheck::BadFormat},
                                            RejectedRx{"600.00001", RxCheck::BadFormat},
@@ -89,19 +103,33 @@ INSTANTIATE_TEST_SUITE_P(Messages, ChannelCommitRejects,
                                            RejectedRx{"300", RxCheck::OutOfRange},
                                            RejectedRx{"600", RxCheck::OutOfRange}));
 
-TEST(ChannelCommit, TxRule)
+TEST(ChannelCommit, TxStoresOnlyWhatWasTyped)
 {
     struct Case {
         const char* typed;
         const char* cell;
     };
-    for (const Case& c : {Case{"145.1234", "145.12340"}, Case{"440", "440.00000"}, Case{"300", "136.00000"},
-                          Case{"", "136.00000"}, Case{"x", "136.00000"}}) {
+    // An emptied Tx cell keeps the old Tx rather than inventing one.
+    for (const Case& c : {Case{"145.125", "145.12500"}, Case{"440", "440.00000"}, Case{"136.00625", "136.00625"},
+                          Case{"", "145.72500"}, Case{" ", "145.72500"}}) {
         ChannelTexts expected = channel();
         expected.tx = c.cell;
-        EXPECT_EQ(commit(channel(), Tx, c.typed).row, expected) << c.typed;
+        const ChannelCellCommit result = commit(channel(), Tx, c.typed);
+        EXPECT_TRUE(result.validation.accepted()) << c.typed;
+        EXPECT_EQ(result.row, expected) << c.typed;
     }
     EXPECT_EQ(commit({}, Tx, "145").row, ChannelTexts{});
+}
+
+TEST(ChannelCommit, OutOfRangeNamesTheDocumentsBands)
+{
+    const ChannelCellCommit english = commit(channel(), Tx, "300");
+    EXPECT_EQ(english.validation.message(false),
+              QStringLiteral("Out of range, please input again.\nVHF 136-174 MHz, UHF 400-480 MHz"));
+    const BandLimits uhfOnly{40000000, 42000000, 43012500, 47000000};
+    const ChannelCellCommit chinese = commitChannelCell(channel(), Rx, "300", CommitTrigger::LeaveCell, true, uhfOnly);
+    EXPECT_EQ(chinese.validation.message(true),
+              QString::fromUtf8("超出频段范围，请重新输入。\nVHF 400-420 MHz，UHF 430.125-470 MHz"));
 }
 
 TEST(ChannelCommit, OtherColumnsStayEmptyOnEmptyRow)
@@ -117,7 +145,7 @@ TEST(ChannelCommit, OtherColumnsStayEmptyOnEmptyRow)
 
 TEST(ChannelColumns, TitlesAndRows)
 {
-    EXPECT_EQ(columnTitle(Name, false), "Chnnel Name");
+    EXPECT_EQ(columnTitle(Name, false), "Channel Name");
     EXPECT_EQ(columnTitle(Bandwidth, false), " W/N ");
     EXPECT_EQ(columnTitle(EncodeTone, true), "QT/DQT编码");
     EXPECT_EQ(rowTitle(1), "1");

@@ -135,7 +135,9 @@ TEST(CellEditorHost, ServesAnyGridWithItsOwnRules)
     ASSERT_EQ(host.openEditor(), edit);
     EXPECT_EQ(edit->text(), "12");
     EXPECT_EQ(edit->parentWidget(), grid->viewport());
-    EXPECT_EQ(edit->geometry(), grid->cellRect(2, 1));
+    // A text editor sits inside the current cell's frame.
+    const int frame = CMSFlexGrid::CurrentCellFrame;
+    EXPECT_EQ(edit->geometry(), grid->cellRect(2, 1).adjusted(frame, frame, -frame, -frame));
 
     QTest::keyClicks(edit, "axb");
     QTest::keyClick(edit, Qt::Key_Return); // rejected: stays open with the owner's text
@@ -150,7 +152,7 @@ TEST(CellEditorHost, ServesAnyGridWithItsOwnRules)
 
     grid->pageDown();
     QApplication::processEvents();
-    EXPECT_EQ(edit->geometry(), grid->cellRect(2, 2));
+    EXPECT_EQ(edit->geometry(), grid->cellRect(2, 2).adjusted(frame, frame, -frame, -frame));
     EXPECT_EQ(committed, (std::vector<QString>{"2,1:ab", "2,1:7"}));
 
     host.commit(CCellEditorHost::Trigger::Explicit);

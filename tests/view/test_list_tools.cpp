@@ -173,7 +173,7 @@ TEST_F(ListToolsTest, PasteOfARefusedValueChangesNothingAndListsEachRefusal)
 {
     showChannels(2);
     const RadioImage before = encoded();
-    QGuiApplication::clipboard()->setText("CH\tRx Frequency\tTx Frequency\tQT/DQT Dec\tQT/DQT Enc\tChnnel Name\tPower\t W/N \tScan Add\tBusy Lock\n"
+    QGuiApplication::clipboard()->setText("CH\tRx Frequency\tTx Frequency\tQT/DQT Dec\tQT/DQT Enc\tChannel Name\tPower\t W/N \tScan Add\tBusy Lock\n"
                                           "1\t145.00000\t145.00000\tNone\tNone\tOK\tHigh\tWide\tYes\tOff\n"
                                           "2\t145.00000\t145.00000\t67.3\tNone\tTOOLONGNAME\tHigh\tWide\tYes\tOff\n");
     selectRows(1, 1);
@@ -182,7 +182,7 @@ TEST_F(ListToolsTest, PasteOfARefusedValueChangesNothingAndListsEachRefusal)
     EXPECT_EQ(doc->undoStack()->count(), 0);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("Channel 2, QT/DQT Dec \"67.3\": not a QT/DQT tone of the radio")) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains("Channel 2, Chnnel Name \"TOOLONGNAME\"")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Channel 2, Channel Name \"TOOLONGNAME\"")) << told[0].toStdString();
 
     // Accepted rows paste from the current row on, as one step.
     QGuiApplication::clipboard()->setText("146.00000\t146.60000\t88.5\t88.5\tNEW\tLow\tNarrow\tNo\tCarrier\n");

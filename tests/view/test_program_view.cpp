@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -67,18 +69,25 @@ TEST_F(ViewTest, ClearingRxDeletesTheChannel)
     EXPECT_EQ(record(3), emptyRecord());
 }
 
-TEST_F(ViewTest, TxOutsideBothBandsBecomesVhfLowLimit)
+// A Tx outside both bands or off the step is refused with the Rx messages;
+// the channel keeps its old Tx and the image is untouched.
+TEST_F(ViewTest, TxIsCheckedLikeRxAndKeepsTheOldTx)
 {
     putRecord(doc->image(), 1, channelRecord());
     showView();
+    const QString oldTx = cell(1, Tx);
 
     typeAndLeave(1, Tx, "300");
+    typeAndLeave(1, Tx, "145.123");
 
-    EXPECT_EQ(cell(1, Tx), "136.00000");
+    EXPECT_EQ(messages, (std::vector<RxCheck>{RxCheck::OutOfRange, RxCheck::BadStep}));
+    EXPECT_EQ(cell(1, Tx), oldTx);
+    EXPECT_FALSE(doc->isModified());
     encoded();
-    const std::vector<std::uint8_t> channel = record(1);
-    EXPECT_EQ(std::vector<std::uint8_t>(channel.begin() + 4, channel.begin() + 8), bytes({0x00, 0x00, 0x60, 0x13}));
-    EXPECT_EQ(channel[13], 0x43); // Middle, Narrow, No, Carrier; Tx now below Rx
+    EXPECT_EQ(record(1), channelRecord());
+
+    typeAndLeave(1, Tx, "146.5");
+    EXPECT_EQ(cell(1, Tx), "146.50000");
 }
 
 struct RxMistake {
@@ -147,11 +156,61 @@ TEST_F(ViewTest, FrequencyEditorSwallowsLettersNameEditorTakesThem)
     QTest::keyClick(frequency, Qt::Key_0, Qt::KeypadModifier);
     EXPECT_EQ(editorText(), "145.120");
 
+    // Names take the radio's whole 8 bytes.
     QWidget* name = openCell(1, Name);
     QTest::keyClicks(name, "Rpt-2 long");
-    EXPECT_EQ(editorText(), "Rpt-2 l");
+    EXPECT_EQ(editorText(), "Rpt-2 lo");
     QTest::keyClick(name, Qt::Key_Tab);
-    EXPECT_EQ(cell(1, Name), "Rpt-2 l");
+    EXPECT_EQ(cell(1, Name), "Rpt-2 lo");
+    encoded();
+    const std::vector<std::uint8_t> channel = record(1);
+    EXPECT_EQ(std::vector<std::uint8_t>(channel.begin() + 16, channel.end()),
+              bytes({'R', 'p', 't', '-', '2', ' ', 'l', 'o'}));
+}
+
+// Select all, copy, cut and paste work in the frequency editor; the value is
+// still checked when the cell is left.
+TEST_F(ViewTest, FrequencyEditorTakesClipboardKeys)
+{
+    putRecord(doc->image(), 1, channelRecord());
+    showView();
+    QWidget* frequency = openCell(1, Rx);
+    QTest::keyClick(frequency, Qt::Key_End);
+    QTest::keyClick(frequency, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(frequency, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "145.12500");
+    QTest::keyClick(frequency, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), "");
+    QApplication::clipboard()->setText("146.025");
+    QTest::keyClick(frequency, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), "146.025");
+    QTest::keyClick(frequency, Qt::Key_Tab);
+    EXPECT_EQ(cell(1, Rx), "146.02500");
+
+    QApplication::clipboard()->setText("999");
+    frequency = openCell(1, Rx);
+    QTest::keyClick(frequency, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(frequency, Qt::Key_Tab);
+    EXPECT_EQ(messages, std::vector<RxCheck>{RxCheck::BadFormat});
+    EXPECT_EQ(cell(1, Rx), "146.02500");
+}
+
+// Up and Down change the choice of a drop-down cell, as in any list; the
+// current cell stays where it is.
+TEST_F(ViewTest, UpAndDownChangeTheChoiceOfAListCell)
+{
+    putRecord(doc->image(), 1, channelRecord());
+    showView();
+    QWidget* power = openCell(1, Power);
+    auto* list = qobject_cast<QComboBox*>(power);
+    ASSERT_NE(list, nullptr);
+    const int before = list->currentIndex();
+    QTest::keyClick(power, before == 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(view->grid()->row(), 1);
+    EXPECT_NE(list->currentIndex(), before);
+    const QString chosen = list->currentText();
+    QTest::keyClick(power, Qt::Key_Tab);
+    EXPECT_EQ(cell(1, Power), chosen);
 }
 
 TEST_F(ViewTest, NameEditorStopsAtWhatTheRadioStores)
@@ -222,17 +281,22 @@ TEST_F(ViewTest, ArrowsTabAndTypingMoveAndEdit)
 {
     putRecord(doc->image(), 6, channelRecord());
     showView();
-    QWidget* editor = openCell(5, DecodeTone);
+    QWidget* editor = openCell(5, Tx);
     QTest::keyClick(editor, Qt::Key_Down);
     EXPECT_EQ(view->cellEditors()->editRow(), 6);
-    EXPECT_EQ(qobject_cast<QComboBox*>(view->cellEditors()->openEditor())->currentText(), "67.0");
+    EXPECT_EQ(editorText(), "145.72500");
+    QTest::keyClick(view->cellEditors()->openEditor(), Qt::Key_Right);
+    EXPECT_EQ(view->cellEditors()->editCol(), DecodeTone);
+    EXPECT_EQ(editorText(), "67.0");
     QTest::keyClick(view->cellEditors()->openEditor(), Qt::Key_Right);
     EXPECT_EQ(view->cellEditors()->editCol(), EncodeTone);
     EXPECT_EQ(editorText(), "D023N");
     QTest::keyClick(view->cellEditors()->openEditor(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(view->cellEditors()->editCol(), DecodeTone);
+    QTest::keyClick(view->cellEditors()->openEditor(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(view->cellEditors()->openEditor(), Qt::Key_Up);
     EXPECT_EQ(view->cellEditors()->editRow(), 5);
+    EXPECT_EQ(view->cellEditors()->editCol(), Tx);
 
     // Tab from the last column goes to the first cell of the next row.
     editor = openCell(6, BusyLock);
@@ -343,9 +407,11 @@ TEST_F(ViewTest, HelpContextFollowsTheFocusedEditor)
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
 
+    // Each column has a topic of its own, apart from the numbers other
+    // dialogs use for their controls.
     const std::pair<int, int> cases[] = {{Rx, 2127}, {Tx, 2128}, {DecodeTone, 2132}, {EncodeTone, 2133},
-                                         {Name, 1126}, {Power, 1129}, {Bandwidth, 1128}, {ScanAdd, 1134},
-                                         {BusyLock, 1130}};
+                                         {Name, 2126}, {Power, 2129}, {Bandwidth, 2130}, {ScanAdd, 2134},
+                                         {BusyLock, 2131}};
     for (const auto& [col, id] : cases) {
         openCell(1, col);
         EXPECT_EQ(view->helpContextId(), id) << col;
@@ -388,11 +454,11 @@ TEST_F(ViewTest, ShowsItsTextsInTheCurrentLanguage)
         const char* none;
         const char* high;
     };
-    for (const Language& language : {Language{false, "Channel Information", "Chnnel Name", "None", "High"},
-                                      Language{true, "信道信息", "信道名字", "无", "高"}}) {
+    for (const Language& language : {Language{false, "Channel Information[*]", "Channel Name", "None", "High"},
+                                      Language{true, "信道信息[*]", "信道名字", "无", "高"}}) {
         programState().chinese = language.chinese;
         doc = std::make_unique<CProgramDoc>();
-        doc->initNew("viewtest");
+        doc->initNew("");
         putRecord(doc->image(), 1, channelRecord());
         putRecord(doc->image(), 2, bytes({0x00, 0x00, 0x00, 0x15, 0x00, 0x00, 0x50, 0x14, 0x41, 0x25, 0x54, 0xC7,
                                           0xFF, 0x54, 0xFF, 0xFF, 0xD6, 0xD0, 0xCE, 0xC4, 'A', 0xFF, 0xFF, 0xFF}));
@@ -436,7 +502,13 @@ TEST_F(ViewTest, ClickingACellInTheDocumentWindowOpensItsEditor)
     area.show();
     frame->show();
     QApplication::processEvents();
-    EXPECT_EQ(frame->windowTitle(), "Channel Information");
+    // The window names its document's file and marks unsaved changes.
+    EXPECT_EQ(frame->windowTitle(), doc->displayName() + "[*]");
+    EXPECT_FALSE(frame->isWindowModified());
+    doc->setModified(true);
+    EXPECT_TRUE(frame->isWindowModified());
+    doc->setFilePath(QDir::temp().filePath("renamed.dat"));
+    EXPECT_EQ(frame->windowTitle(), "renamed.dat[*]");
 
     auto click = [&](int row, int col) {
         QTest::mouseClick(view->grid()->viewport(), Qt::LeftButton, {}, view->grid()->cellRect(row, col).center());
