@@ -37,6 +37,9 @@ struct SessionResult {
     // otherwise the fields the radio holds differently, one line each.
     bool verified = false;
     QStringList mismatches;
+    // Write with verify: every block was written before the read-back began
+    // (a verify that fails or stops leaves no partly written radio).
+    bool writeComplete = false;
     // Write: at least one block reached the radio, so a write that did not
     // complete left the radio's memory partly overwritten.
     bool radioChanged = false;

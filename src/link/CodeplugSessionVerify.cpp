@@ -15,6 +15,7 @@ constexpr int CancelRoundsPerRow = 5;
 
 bool CodeplugSession::verifyTransfer()
 {
+    result_.writeComplete = true;
     const bool calibration = request_.serviceMode && request_.squelchWrite;
     const std::vector<writeverify::Block> blocks = writeverify::readBackBlocks(calibration);
     const int rows = static_cast<int>((blocks.size() + 1) / 2);

@@ -250,9 +250,9 @@ void TransferController::reportOutcome(const SessionResult& result)
             window->statusBar()->showMessage(status);
         return;
     }
-    // A write that failed its verify was complete: its own message said
-    // what differs.
-    if (write_ && result.radioChanged && result.failure != SessionMessageId::VerifyFailed)
+    // A write whose verify failed or stopped was complete: the verify's own
+    // message said what went wrong.
+    if (write_ && result.radioChanged && !result.writeComplete)
         present(SessionTexts::message(SessionMessageId::PartlyWritten, chinese));
 }
 

@@ -137,4 +137,5 @@ TEST(WriteVerify, ReadBackFailureEndsTheWriteAsInterrupted)
     EXPECT_EQ(result.outcome, SessionResult::Outcome::Failed);
     EXPECT_EQ(result.failure, SessionMessageId::ProgramInterrupt);
     EXPECT_FALSE(result.verified);
+    EXPECT_TRUE(result.writeComplete) << "the failure came after every block was written";
 }
