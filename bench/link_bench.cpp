@@ -63,6 +63,8 @@ public:
     void setStatusText(const QString&) override {}
     MessageAnswer showMessage(const SessionMessage& m) override
     {
+        if (m.id == SessionMessageId::Verified)
+            return MessageAnswer::Ok;
         std::fprintf(stderr, "link-bench: %s\n", qPrintable(m.text));
         return MessageAnswer::Cancel;
     }
@@ -128,7 +130,7 @@ bool measure(const char* name, PtyRadio& radio, const SessionRequest& request, i
     // Rows are timed in failed runs too: a row shows the steady exchange,
     // free of the stalls that end a run on a busy virtual machine.
     const double rowMedian = median(rowTimes);
-    std::printf("%-5s  median row %.2f ms of %zu rows, row bound %.2f ms, row ratio %.3f\n", name, rowMedian, rowTimes.size(), rowBoundMs,
+    std::printf("%-12s median row %.2f ms of %zu rows, row bound %.2f ms, row ratio %.3f\n", name, rowMedian, rowTimes.size(), rowBoundMs,
                 rowMedian / rowBoundMs);
     if (runs.empty()) {
         std::printf("       no whole session completed in %d runs\n", rounds);
@@ -185,7 +187,12 @@ int main(int argc, char** argv)
     const double writeRowBound = 2 * ((4 + 8 + 1) * PtyRadio::ByteTimeMs + 1.0);
     const bool readOk = measure("read", radio, read, rounds, readRowBound);
     const bool writeOk = measure("write", radio, write, rounds, writeRowBound);
-    const bool ok = readOk && writeOk;
+    // Verify after write: the write, then every written block read back on
+    // the same link (rows mix write rows and read-back rows).
+    SessionRequest verified = write;
+    verified.verify = true;
+    const bool verifiedOk = measure("write+verify", radio, verified, rounds, writeRowBound);
+    const bool ok = readOk && writeOk && verifiedOk;
     radio.stop();
     return ok ? 0 : 1;
 }

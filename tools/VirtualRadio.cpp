@@ -163,7 +163,10 @@ void VirtualRadio::storeWrite(QByteArray& out)
     const int address = addressOf(frame_);
     const int length = std::min(lengthOf(frame_), RadioImage::Size - address);
     for (int i = 0; i < length; ++i) {
-        memory_[address + i] = static_cast<std::uint8_t>(frame_[4 + i]);
+        std::uint8_t value = static_cast<std::uint8_t>(frame_[4 + i]);
+        if (options_.corruptAddress == address + i)
+            value ^= 0x10;
+        memory_[address + i] = value;
         written_.insert(address + i);
     }
     frame_.clear();

@@ -29,6 +29,9 @@ struct VirtualRadioOptions {
     // Block replies repeat the request's address and length in their header
     // bytes 1..3; false gives a radio whose header is four zero bytes.
     bool echoHeader = true;
+    // A faulty memory cell: a byte written to this address is stored with
+    // one bit flipped (what a read then returns differs from what was sent).
+    std::optional<int> corruptAddress;
 };
 
 // The radio's side of the protocol, without any I/O: bytes from the

@@ -3,6 +3,7 @@
 
 #include "PtyRadio.h"
 #include "codeplug/DatFile.h"
+#include "codeplug/ImageLayout.h"
 #include "codeplug/NewImage.h"
 
 #include <QCommandLineParser>
@@ -61,9 +62,11 @@ int main(int argc, char** argv)
     const QCommandLineOption identityOpt("identity", "Answer the identity request with these 8 bytes (hex).", "HEX");
     const QCommandLineOption noAckOpt("no-ack-after", "Leave out the acknowledge of block request K (1-based).", "K");
     const QCommandLineOption shortOpt("short-reply", "Cut the reply to read request K short (1-based).", "K");
+    const QCommandLineOption corruptOpt("corrupt-channel",
+                                        "Faulty memory: the first Rx frequency byte written to channel N is stored with a bit flipped.", "N");
     const QCommandLineOption pacedOpt("paced", "Pace the line at the real 9600 baud (about 1.04 ms per byte).");
     parser.addOptions({imageOpt, saveOpt, linkOpt, typeOpt, bandOpt, bandCodeOpt, passwordOpt, strayOpt, silentOpt, identityOpt,
-                       noAckOpt, shortOpt, pacedOpt});
+                       noAckOpt, shortOpt, corruptOpt, pacedOpt});
     parser.process(app);
 
     RadioImage memory = makeDefaultImage();
@@ -101,6 +104,12 @@ int main(int argc, char** argv)
     options.silentWakeUps = parser.value(silentOpt).toInt();
     options.noAckAfterBlock = parser.value(noAckOpt).toInt();
     options.shortReplyBlock = parser.value(shortOpt).toInt();
+    if (parser.isSet(corruptOpt)) {
+        const int channel = parser.value(corruptOpt).toInt();
+        if (!layout::isChannelNumber(channel))
+            return fail("--corrupt-channel takes a channel number 1..129");
+        options.corruptAddress = layout::channelOffset(channel);
+    }
 
     PtyRadio radio(memory, options, parser.isSet(pacedOpt));
     if (!radio.open())

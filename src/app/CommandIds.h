@@ -22,6 +22,9 @@ enum : int {
     SoftwareInfo = 32802,
     SqlTuning = 32803,
     Stun = 32804,
+    // Our own File commands: the backups of reads and comparing images.
+    FileOpenBackup = 32850,
+    FileCompare = 32851,
 
     FileNew = 57600,
     FileOpen = 57601,

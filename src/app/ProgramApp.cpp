@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/FeatureCommands.h"
 #include "app/ProgramState.h"
+#include "app/SafetyCommands.h"
 #include "app/ServiceMode.h"
 #include "app/SettingsLocation.h"
 #include "base/UserSettings.h"
@@ -145,6 +146,7 @@ void CProgramApp::createMainFrame()
     mainFrame_->setSaveDocument([this](CProgramDoc* document) { return saveDocument(document, false); });
     mainFrame_->setRecentFiles([] { return UserSettings(programState().appName).recentFiles(); },
                                [this](const QString& path) { openDocument(path); });
+    safetycommands::install(*this, *mainFrame_);
     mainFrame_->setDtmfSheetHandler([this] {
         CChildFrame* child = activeChild();
         featurecommands::openDtmfSheet(mainFrame_.get(), child ? child->document() : nullptr);
@@ -263,6 +265,27 @@ CProgramDoc* CProgramApp::openDocument(const QString& path)
     UserSettings(programState().appName).addRecentFile(QFileInfo(path).absoluteFilePath());
     lastDirectory_ = QFileInfo(path).absolutePath();
     return document.release();
+}
+
+CProgramDoc* CProgramApp::openUntitledCopy(const QString& path)
+{
+    RadioImage image;
+    const DatFile::Result loaded = DatFile::load(path, &image);
+    if (!loaded.ok) {
+        ask(QMessageBox::Warning, loaded.error, QMessageBox::Ok);
+        return nullptr;
+    }
+    auto* document = new CProgramDoc;
+    document->initNew(programState().appName);
+    document->image() = image;
+    // The image is complete: no new-document defaults are stamped on it.
+    programState().newDocument = false;
+    CChildFrame* previous = activeChild();
+    documents_.append(document);
+    addDocumentWindow(document);
+    if (previous)
+        previous->close();
+    return document;
 }
 
 void CProgramApp::discardDocument(CChildFrame* child)

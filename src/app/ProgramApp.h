@@ -60,6 +60,9 @@ public:
     // (openDocument then has told the user why).
     CProgramDoc* newDocument();
     CProgramDoc* openDocument(const QString& path);
+    // A .dat file (a backup) as a new, untitled document: saving asks for a
+    // file of its own, and the file is not added to the recent files.
+    CProgramDoc* openUntitledCopy(const QString& path);
 
     // Saves a document: to its own file, or (without one, or when asked)
     // to a file the user chooses. Returns true when the file was written.

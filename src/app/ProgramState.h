@@ -51,6 +51,10 @@ struct ProgramState {
     // number; numbers without a key use the default devices.
     QMap<int, QString> portDevices;
 
+    // Folder of the automatic backups of reads; empty = the per-user
+    // default (ImageBackups::defaultFolder()).
+    QString backupFolder;
+
     // The open Program.ini, owned by the application; null without one.
     CIniFile* programSettings = nullptr;
 

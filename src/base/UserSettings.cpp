@@ -87,6 +87,26 @@ void UserSettings::addRecentFile(const QString& path)
     openStore(appName_).setValue(QStringLiteral("RecentFiles"), files.mid(0, RecentFileCount));
 }
 
+bool UserSettings::verifyAfterWrite() const
+{
+    return openStore(appName_).value(QStringLiteral("VerifyAfterWrite"), false).toBool();
+}
+
+void UserSettings::setVerifyAfterWrite(bool on)
+{
+    openStore(appName_).setValue(QStringLiteral("VerifyAfterWrite"), on);
+}
+
+bool UserSettings::writePreviewHidden() const
+{
+    return openStore(appName_).value(QStringLiteral("HideWritePreview"), false).toBool();
+}
+
+void UserSettings::setWritePreviewHidden(bool hidden)
+{
+    openStore(appName_).setValue(QStringLiteral("HideWritePreview"), hidden);
+}
+
 QString UserSettings::storePath() const
 {
     return openStore(appName_).fileName();

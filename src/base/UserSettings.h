@@ -27,6 +27,14 @@ public:
     QStringList recentFiles() const;
     void addRecentFile(const QString& path);
 
+    // Verify after write (the check box of the progress window); off when
+    // never set.
+    bool verifyAfterWrite() const;
+    void setVerifyAfterWrite(bool on);
+    // "Do not show again" of the write preview.
+    bool writePreviewHidden() const;
+    void setWritePreviewHidden(bool hidden);
+
     // Path of the per-user file (for the README and diagnostics).
     QString storePath() const;
 

@@ -1,7 +1,10 @@
 #include "cli/CliVerb.h"
 #include "codeplug/DatFile.h"
+#include "codeplug/ImageBackups.h"
 #include "codeplug/NewImage.h"
 #include "link/CliTransfer.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +33,12 @@ int readFromRadio(const QStringList& args)
                                                                       : QStringLiteral("read failed; no file written"));
         return 1;
     }
+    // The backup comes first and never decides the outcome.
+    const ImageBackups::Result backup = ImageBackups().save(*result.image);
+    if (backup.ok)
+        std::fprintf(stderr, "%s\n", qPrintable(backuptexts::saved(backup.path, false)));
+    else
+        cliError(backuptexts::failed(backup.error, false));
     const DatFile::Result saved = DatFile::save(options.outputFile, *result.image);
     if (!saved.ok) {
         cliError(saved.error);

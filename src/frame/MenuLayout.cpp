@@ -32,9 +32,11 @@ const std::vector<Menu>& menus()
         {QT_TRANSLATE_NOOP("CMainFrame", "&File"), A, {
             {Cmd::FileNew, QT_TRANSLATE_NOOP("CMainFrame", "&New"), "Ctrl+N", A},
             {Cmd::FileOpen, QT_TRANSLATE_NOOP("CMainFrame", "&Open..."), "Ctrl+O", A},
+            {Cmd::FileOpenBackup, QT_TRANSLATE_NOOP("CMainFrame", "Open &Backup..."), nullptr, A},
             {Cmd::FileClose, QT_TRANSLATE_NOOP("CMainFrame", "&Close"), nullptr, D},
             {Cmd::FileSave, QT_TRANSLATE_NOOP("CMainFrame", "&Save"), "Ctrl+S", D},
             {Cmd::FileSaveAs, QT_TRANSLATE_NOOP("CMainFrame", "Save &As..."), nullptr, D},
+            {Cmd::FileCompare, QT_TRANSLATE_NOOP("CMainFrame", "Compare &With..."), nullptr, D},
             separator(D),
             {Cmd::ImportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Import Channels..."), nullptr, D},
             {Cmd::ExportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Export Channels..."), nullptr, D},

@@ -47,6 +47,8 @@ Options parse(const QStringList& args)
             }
         } else if (arg == "--force") {
             options.force = true;
+        } else if (arg == "--verify") {
+            options.verify = true;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             options.error = QStringLiteral("unknown option %1").arg(arg);
             return options;

@@ -14,6 +14,7 @@ struct Options {
     QString password;   // --password (read): the document's power-on password
     int retries = 0;    // --retry N
     bool force = false; // --force
+    bool verify = false; // --verify (write)
     QStringList positional;
     QString error; // set when the arguments are wrong
 };

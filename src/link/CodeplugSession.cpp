@@ -78,7 +78,8 @@ SessionResult CodeplugSession::runOnOpenLink()
     while (next == Next::NewPass)
         next = handshakePass();
     if (next == Next::Transfer) {
-        if (write ? writeTransfer() : readTransfer())
+        const bool verify = write && request_.verify;
+        if (write ? writeTransfer() && (!verify || verifyTransfer()) : readTransfer())
             result_.outcome = SessionResult::Outcome::Completed;
     }
     return result_;
@@ -182,7 +183,7 @@ CodeplugSession::Next CodeplugSession::checkBandRange(const QByteArray& identity
 CodeplugSession::Next CodeplugSession::preCheck()
 {
     QByteArray reply;
-    if (!readBlock(SoftwareInfoAddress, &reply))
+    if (!requestBlock(SoftwareInfoAddress, BlockSize, &reply))
         return fail(SessionMessageId::ProgramInterrupt);
     const std::uint8_t bandCode = byteAt(reply, RadioFrames::ReplyHeaderSize + (BandCodeAddress - SoftwareInfoAddress));
     if (!sendAckExpectAck())
@@ -206,15 +207,6 @@ bool CodeplugSession::sendAckExpectAck()
     return RadioFrames::isAck(reply);
 }
 
-bool CodeplugSession::readBlock(int address, QByteArray* reply)
-{
-    const QByteArray request = RadioFrames::readRequest(address, BlockSize);
-    link_.write(request);
-    if (!link_.read(BlockReplySize, reply) || reply->size() < BlockReplySize)
-        return false;
-    return echo_.accept(request, *reply);
-}
-
 bool CodeplugSession::cancelCheck(int rounds, bool sleepBetween)
 {
     for (int round = 0; round < rounds; ++round) {
@@ -235,7 +227,7 @@ void CodeplugSession::afterRow(int row)
 bool CodeplugSession::readTransfer()
 {
     QByteArray reply;
-    if (!readBlock(PasswordBlockAddress, &reply))
+    if (!requestBlock(PasswordBlockAddress, BlockSize, &reply))
         return failed(SessionMessageId::ProgramInterrupt);
     const int firstPasswordByte = RadioFrames::ReplyHeaderSize + (PasswordFirst - PasswordBlockAddress);
     for (int i = 0; i < PasswordLength; ++i) {
@@ -251,13 +243,10 @@ bool CodeplugSession::readTransfer()
     for (int row = 0; row < ReadRows; ++row) {
         for (int half = 0; half < 2; ++half) {
             const int address = row * RadioImage::RowSize + half * BlockSize;
-            link_.purge(Purge::Clear);
-            if (!readBlock(address, &reply))
+            QByteArray data;
+            if (!readBlock(address, BlockSize, &data))
                 return failed(SessionMessageId::ProgramInterrupt);
-            std::copy_n(reply.constData() + RadioFrames::ReplyHeaderSize, BlockSize, scratch.data() + address);
-            link_.purge(Purge::Clear);
-            if (!sendAckExpectAck())
-                return failed(SessionMessageId::ProgramInterrupt);
+            std::copy_n(data.constData(), BlockSize, scratch.data() + address);
         }
         afterRow(row);
         if (cancelCheck(CancelRoundsAfterRow, false)) {
@@ -289,6 +278,27 @@ bool CodeplugSession::writeTransfer()
     return true;
 }
 
+bool CodeplugSession::requestBlock(int address, int length, QByteArray* reply)
+{
+    const QByteArray request = RadioFrames::readRequest(address, length);
+    link_.write(request);
+    const int replySize = RadioFrames::ReplyHeaderSize + length;
+    if (!link_.read(replySize, reply) || reply->size() < replySize)
+        return false;
+    return echo_.accept(request, *reply);
+}
+
+bool CodeplugSession::readBlock(int address, int length, QByteArray* data)
+{
+    link_.purge(Purge::Clear);
+    QByteArray reply;
+    if (!requestBlock(address, length, &reply))
+        return false;
+    *data = reply.mid(RadioFrames::ReplyHeaderSize, length);
+    link_.purge(Purge::Clear);
+    return sendAckExpectAck();
+}
+
 bool CodeplugSession::writeBlock(const Block& block)
 {
     link_.purge(Purge::Clear);
@@ -308,9 +318,9 @@ CodeplugSession::Next CodeplugSession::stop(SessionResult::Outcome outcome)
     return Next::Stop;
 }
 
-CodeplugSession::Next CodeplugSession::fail(SessionMessageId id)
+CodeplugSession::Next CodeplugSession::fail(SessionMessageId id, const QString& givenDetail)
 {
-    QString detail;
+    QString detail = givenDetail;
     if (id == SessionMessageId::PortOpenFailed)
         detail = link_.openError();
     else if (id == SessionMessageId::CommunicationError || id == SessionMessageId::ProgramInterrupt)

@@ -7,6 +7,7 @@
 #include "link/SessionMessages.h"
 
 #include <QMetaType>
+#include <QStringList>
 #include <optional>
 
 enum class TransferDirection { Read, Write };
@@ -21,6 +22,8 @@ struct SessionRequest {
     bool serviceMode = false;
     bool squelchWrite = false;
     bool chinese = false;
+    // Write: read the written blocks back and compare them afterwards.
+    bool verify = false;
 };
 
 struct SessionResult {
@@ -31,6 +34,13 @@ struct SessionResult {
     QString failureText;
     // Read: the complete image, only when the outcome is Completed.
     std::optional<RadioImage> image;
+    // Write with verify: true when every written byte read back equal;
+    // otherwise the fields the radio holds differently, one line each.
+    bool verified = false;
+    QStringList mismatches;
+    // Write with verify: every block was written before the read-back began
+    // (a verify that fails or stops leaves no partly written radio).
+    bool writeComplete = false;
     // Write: at least one block reached the radio, so a write that did not
     // complete left the radio's memory partly overwritten.
     bool radioChanged = false;
@@ -88,16 +98,21 @@ private:
     bool sendAckExpectAck();
     // Sends a read request and takes its whole reply; false on a short,
     // failed or (for a radio that echoes) misaligned reply.
-    bool readBlock(int address, QByteArray* reply);
+    bool requestBlock(int address, int length, QByteArray* reply);
     bool cancelCheck(int rounds, bool sleepBetween);
     void afterRow(int row);
 
     bool readTransfer();
     bool writeTransfer();
     bool writeBlock(const Block& block);
+    // One read exchange: request, reply of 4 + length bytes, acknowledge
+    // both ways. false when the radio did not answer as it must.
+    bool readBlock(int address, int length, QByteArray* data);
+    // After a write: reads the written blocks back (WriteVerify.cpp).
+    bool verifyTransfer();
 
     Next stop(SessionResult::Outcome outcome);
-    Next fail(SessionMessageId id);
+    Next fail(SessionMessageId id, const QString& detail = {});
     bool failed(SessionMessageId id);
 
     RadioLink& link_;

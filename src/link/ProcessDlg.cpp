@@ -2,6 +2,7 @@
 
 #include "app/HelpContext.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@ CProcessDlg::CProcessDlg(QWidget* parent)
     , cancelButton_(new QPushButton(tr("Cancel"), this))
     , status_(new QLabel(tr("Not start yet"), this))
     , progress_(new QProgressBar(this))
+    , verify_(new QCheckBox(tr("Verify after write"), this))
 {
     helpcontext::setId(this, TemplateId);
     setWindowTitle(tr("Process"));
@@ -30,6 +32,9 @@ CProcessDlg::CProcessDlg(QWidget* parent)
     layout->addWidget(startButton_, 0, 2);
     layout->addWidget(progress_, 1, 0, 1, 2);
     layout->addWidget(cancelButton_, 1, 2);
+    layout->addWidget(verify_, 2, 0, 1, 3);
+    verify_->setToolTip(tr("After writing, read the data back from the radio and compare it byte for byte"));
+    verify_->hide();
     layout->setColumnStretch(1, 1);
 
     connect(startButton_, &QPushButton::clicked, this, &CProcessDlg::onStart);
@@ -67,6 +72,7 @@ void CProcessDlg::onStart()
     if (sessionStarted())
         return;
     startButton_->setEnabled(false);
+    verify_->setEnabled(false);
     emit startRequested();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
     QLabel* statusLabel() const { return status_; }
     QProgressBar* progressBar() const { return progress_; }
+    // "Verify after write": shown for a write only.
+    QCheckBox* verifyBox() const { return verify_; }
 
 signals:
     void startRequested();
@@ -44,4 +47,5 @@ private:
     QPushButton* cancelButton_;
     QLabel* status_;
     QProgressBar* progress_;
+    QCheckBox* verify_;
 };

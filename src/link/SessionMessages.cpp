@@ -76,6 +76,13 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail)
                       "写入未完成：对讲机中的数据只写入了一部分。\n请在使用对讲机之前重新写入数据。");
         m.caption = pick(chinese, "Caution", "注意");
         break;
+    case SessionMessageId::VerifyFailed:
+        m.text = pick(chinese, "Verify failed: the radio does not hold what was written. It differs at:",
+                      "写入校验失败：对讲机中的数据与写入的不同，不同之处：");
+        break;
+    case SessionMessageId::Verified:
+        m.text = pick(chinese, "Write verified: the radio holds exactly the data written.", "写入校验成功：对讲机中的数据与写入的完全相同。");
+        break;
     case SessionMessageId::ServiceReadDone:
     case SessionMessageId::ServiceWriteDone:
     case SessionMessageId::ServiceBackupFailed:
@@ -99,6 +106,11 @@ QString readTitle(bool chinese)
 QString writeTitle(bool chinese)
 {
     return pick(chinese, "Write Data", "写数据");
+}
+
+QString verifying(bool chinese, int row)
+{
+    return pick(chinese, "Verifying %1", "正在校验 %1").arg(row);
 }
 
 QString completedStatus(bool write, double seconds, bool chinese)

@@ -12,6 +12,8 @@ enum class SessionMessageId {
     BandNotMatch,
     BandInvalid,
     PasswordError,
+    VerifyFailed, // verify after write: the lines of what differs follow
+    Verified,     // verify after write: all equal
     PartlyWritten, // after a write that stopped once blocks were sent
     // The short transfers of the service dialogs.
     ServiceReadDone,
@@ -38,6 +40,8 @@ SessionMessage message(SessionMessageId id, bool chinese, const QString& detail 
 QString waitingForRadio(bool chinese);
 QString readTitle(bool chinese);
 QString writeTitle(bool chinese);
+// Status text while the written blocks are read back.
+QString verifying(bool chinese, int row);
 // "Read completed in 12.3 s." for the status bar.
 QString completedStatus(bool write, double seconds, bool chinese);
 

@@ -1,14 +1,21 @@
 #include "link/TransferController.h"
 
 #include "app/ProgramState.h"
+#include "app/UserSettings.h"
+#include "codeplug/ImageBackups.h"
+#include "editors/ImageDiff.h"
 #include "codeplug/BandLimitsCodec.h"
 #include "codeplug/ProgramDoc.h"
 #include "link/PortNames.h"
 #include "link/ProcessDlg.h"
 #include "link/SerialLink.h"
+#include "link/WritePreviewDlg.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -100,12 +107,23 @@ void TransferController::show(bool write)
 {
     if (isRunning())
         return;
-    write_ = write;
     if (write && document_)
         document_->storeViews();
-    if (dialog_)
+    // The preview comes once per window: not again when the write window
+    // is already open.
+    const bool alreadyWriting = dialog_ && write_;
+    if (write && document_ && !alreadyWriting && !confirmWrite())
+        return;
+    write_ = write;
+    if (dialog_) {
+        showVerifyOption();
         return; // the window stays; only the direction changes
+    }
     dialog_ = new CProcessDlg(view_);
+    dialog_->verifyBox()->setChecked(UserSettings(programState().appName).verifyAfterWrite());
+    connect(dialog_->verifyBox(), &QCheckBox::toggled, this,
+            [](bool on) { UserSettings(programState().appName).setVerifyAfterWrite(on); });
+    showVerifyOption();
     dialog_->setAttribute(Qt::WA_DeleteOnClose); // Cancel before Start
     const bool chinese = programState().chinese;
     dialog_->setWindowTitle(write ? SessionTexts::writeTitle(chinese) : SessionTexts::readTitle(chinese));
@@ -117,6 +135,29 @@ void TransferController::show(bool write)
         const QRect frame = view_->window()->geometry();
         dialog_->move(frame.center() - dialog_->rect().center());
     }
+}
+
+bool TransferController::confirmWrite()
+{
+    const ProgramState& state = programState();
+    if (UserSettings(state.appName).writePreviewHidden())
+        return true;
+    const std::optional<ImageBackups::Entry> newest = ImageBackups::ofProgram().newest();
+    RadioImage last;
+    // Without a readable backup there is nothing to compare with.
+    if (!newest || !DatFile::load(newest->path, &last).ok)
+        return true;
+    CWritePreviewDlg preview(imagediff::lines(last, document_->image(), state.chinese), newest->time, view_);
+    const bool accepted = preview.exec() == QDialog::Accepted;
+    if (preview.doNotShowAgain())
+        UserSettings(state.appName).setWritePreviewHidden(true);
+    return accepted;
+}
+
+void TransferController::showVerifyOption()
+{
+    if (dialog_)
+        dialog_->verifyBox()->setVisible(write_);
 }
 
 SessionRequest TransferController::takeSnapshot() const
@@ -131,6 +172,7 @@ SessionRequest TransferController::takeSnapshot() const
     request.serviceMode = state.serviceMode;
     request.squelchWrite = state.squelchWrite != 0;
     request.chinese = state.chinese;
+    request.verify = write_ && dialog_ && dialog_->verifyBox()->isChecked();
     return request;
 }
 
@@ -178,10 +220,19 @@ void TransferController::onSessionEnded(const SessionResult& result)
         programState().newDocument = false;
         document_->replaceImage(*result.image);
     }
+    if (result.completed() && result.image)
+        keepBackup(*result.image);
     if (dialog_)
         dialog_->closeWindow();
     reportOutcome(result);
     emit sessionFinished(result);
+}
+
+// Every complete read is also kept in the backup folder; a failure there
+// is reported (reportOutcome) but never undoes the read.
+void TransferController::keepBackup(const RadioImage& image)
+{
+    lastBackup_ = ImageBackups::ofProgram().save(image);
 }
 
 // A completed transfer is noted in the main window's status bar; a write
@@ -191,12 +242,17 @@ void TransferController::reportOutcome(const SessionResult& result)
     const bool chinese = programState().chinese;
     if (result.completed()) {
         auto* window = view_ ? qobject_cast<QMainWindow*>(view_->window()) : nullptr;
+        QString status = SessionTexts::completedStatus(write_, sessionTime_.elapsed() / 1000.0, chinese);
+        if (result.image)
+            status += QLatin1Char(' ') + (lastBackup_.ok ? backuptexts::saved(lastBackup_.path, chinese)
+                                                         : backuptexts::failed(lastBackup_.error, chinese));
         if (window)
-            window->statusBar()->showMessage(
-                SessionTexts::completedStatus(write_, sessionTime_.elapsed() / 1000.0, chinese));
+            window->statusBar()->showMessage(status);
         return;
     }
-    if (write_ && result.radioChanged)
+    // A write whose verify failed or stopped was complete: the verify's own
+    // message said what went wrong.
+    if (write_ && result.radioChanged && !result.writeComplete)
         present(SessionTexts::message(SessionMessageId::PartlyWritten, chinese));
 }
 
@@ -226,7 +282,7 @@ MessageAnswer TransferController::showMessageBox(QWidget* parent, const SessionM
     box.setText(message.text);
     switch (message.buttons) {
     case MessageButtons::Ok:
-        box.setIcon(QMessageBox::Warning);
+        box.setIcon(message.id == SessionMessageId::Verified ? QMessageBox::Information : QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case MessageButtons::OkCancel:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/ImageBackups.h"
 #include "link/CodeplugSession.h"
 #include "link/ProcessDlg.h"
 #include "link/RadioLink.h"
@@ -43,6 +44,9 @@ public:
     // How a message box is shown; by default a QMessageBox.
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
 
+    // The backup of the last complete read (ok false when it failed).
+    const ImageBackups::Result& lastBackup() const { return lastBackup_; }
+
     static std::unique_ptr<RadioLink> serialLinkForCurrentPort();
     static MessageAnswer showMessageBox(QWidget* parent, const SessionMessage& message);
 
@@ -58,6 +62,11 @@ private:
     void reportOutcome(const SessionResult& result);
     SessionRequest takeSnapshot() const;
     MessageAnswer present(const SessionMessage& message);
+    void keepBackup(const RadioImage& image);
+    void showVerifyOption();
+    // Program > Write first: what the write changes against the last image
+    // read from a radio (WritePreviewDlg). false: the user cancelled.
+    bool confirmWrite();
 
     QWidget* view_;
     QPointer<CProgramDoc> document_;
@@ -69,4 +78,5 @@ private:
     QElapsedTimer sessionTime_;
     LinkFactory linkFactory_;
     MessagePresenter presenter_;
+    ImageBackups::Result lastBackup_;
 };

@@ -6,16 +6,22 @@
 #include "codeplug/NewImage.h"
 #include "codeplug/ProgramDoc.h"
 #include "frame/MainFrame.h"
+#include "codeplug/DatFile.h"
+#include "codeplug/ImageBackups.h"
 #include "link/ProcessDlg.h"
+#include "link/WritePreviewDlg.h"
 #include "view/ChannelColumns.h"
 #include "view/MSFlexGrid.h"
 #include "view/ProgramView.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +58,7 @@ protected:
         startup.programDir = dir_.path();
         startup.showMainWindow = false;
         ASSERT_TRUE(app_->initInstance(startup));
+        programState().backupFolder = dir_.filePath("backups");
         app_->mainFrame()->show();
     }
     void TearDown() override
@@ -63,9 +70,20 @@ protected:
     }
 
     // Runs a Program menu command through the frame and presses Start.
+    // A write preview, when one appears, is noted and answered with Write.
     void runTransfer(int command)
     {
+        QTimer preview;
+        preview.setInterval(5);
+        QObject::connect(&preview, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<CWritePreviewDlg*>(QApplication::activeModalWidget())) {
+                previewLines_ = dialog->changeList()->toPlainText().split('\n');
+                dialog->writeButton()->click();
+            }
+        });
+        preview.start();
         ASSERT_TRUE(app_->mainFrame()->routeCommand(command));
+        preview.stop();
         CProcessDlg* dialog = nullptr;
         QTRY_VERIFY((dialog = app_->mainFrame()->findChild<CProcessDlg*>()) != nullptr);
         QPointer<CProcessDlg> watched = dialog;
@@ -77,6 +95,7 @@ protected:
     std::unique_ptr<PtyRadio> radio_;
     std::shared_ptr<std::vector<FakePrompts::Shown>> shown_;
     std::unique_ptr<CProgramApp> app_;
+    QStringList previewLines_;
 };
 
 TEST_F(ProgramWithRadio, ReadFillsTheGridThenWriteSendsTheEdits)
@@ -88,6 +107,12 @@ TEST_F(ProgramWithRadio, ReadFillsTheGridThenWriteSendsTheEdits)
     runTransfer(Cmd::Read);
     EXPECT_TRUE(shown_->empty());
     EXPECT_EQ(document->image(), radio_->memory()) << "the document holds the radio's image";
+    // The read also left exactly one backup, equal to the image read.
+    const std::vector<ImageBackups::Entry> backups = ImageBackups(dir_.filePath("backups")).list();
+    ASSERT_EQ(backups.size(), 1u);
+    RadioImage backup;
+    ASSERT_TRUE(DatFile::load(backups.front().path, &backup).ok);
+    EXPECT_EQ(backup, radio_->memory());
     EXPECT_TRUE(document->isModified());
     EXPECT_FALSE(programState().newDocument);
     EXPECT_EQ(view->rowTexts(2).rx, "145.12500");
@@ -100,6 +125,8 @@ TEST_F(ProgramWithRadio, ReadFillsTheGridThenWriteSendsTheEdits)
     ASSERT_EQ(typed.rx, "146.52000");
     runTransfer(Cmd::Write);
     EXPECT_TRUE(shown_->empty());
+    // Before the write, the preview listed the new channel against the read.
+    EXPECT_TRUE(previewLines_.contains("CH 3 Rx Frequency: (empty) -> 146.52000")) << previewLines_.join('\n').toStdString();
     const RadioImage written = radio_->memory();
     EXPECT_EQ(written[2 * 24 + 3], 0x14);
     EXPECT_EQ(written[2 * 24 + 2], 0x65);

@@ -107,14 +107,14 @@ TEST_F(MainFrameTest, MenusAfterStartUpWithAndWithoutADocument)
 {
     CMainFrame& f = makeFrame();
     EXPECT_EQ(f.windowTitle(), "Radio Title");
-    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "-", "Print Setup...", "-", "Exit"}));
+    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Open Backup...", "-", "Print Setup...", "-", "Exit"}));
     EXPECT_FALSE(f.menu(1)->menuAction()->isVisible());
     EXPECT_EQ(visibleTexts(f.menu(5)), QStringList({"About ..."}));
 
     addDocument();
-    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Close", "Save", "Save As...", "-",
-                                                    "Import Channels...", "Export Channels...", "-", "Print...",
-                                                    "Print Preview", "Print Setup...", "-", "Exit"}));
+    EXPECT_EQ(visibleTexts(f.menu(0)), QStringList({"New", "Open...", "Open Backup...", "Close", "Save", "Save As...",
+                                                    "Compare With...", "-", "Import Channels...", "Export Channels...", "-",
+                                                    "Print...", "Print Preview", "Print Setup...", "-", "Exit"}));
     EXPECT_TRUE(f.menu(1)->menuAction()->isVisible());
     EXPECT_EQ(visibleTexts(f.menu(1)), QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete Channels", "-",
                                                     "Insert Empty Row", "Remove Row", "Move Up", "Move Down",

@@ -17,7 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -65,6 +67,9 @@ protected:
     void SetUp() override
     {
         programState().resetToDefaults();
+        // Reads leave their backups here, not where a later write would
+        // find them and preview itself.
+        programState().backupFolder = backups_.path();
         document_.initNew(QString());
         original_ = document_.image();
         view_.resize(600, 400);
@@ -92,6 +97,7 @@ protected:
         return finished.isEmpty() ? SessionResult{} : finished.first().first().value<SessionResult>();
     }
 
+    QTemporaryDir backups_;
     QWidget view_;
     CProgramDoc document_;
     RadioImage original_;
@@ -256,7 +262,11 @@ TEST(TransferStatus, CompletedReadIsNotedInTheStatusBar)
     ASSERT_TRUE(finished.wait(20000));
     const QString status = window.statusBar()->currentMessage();
     EXPECT_TRUE(status.startsWith("Read completed in ")) << status.toStdString();
-    EXPECT_TRUE(status.endsWith(" s.")) << status.toStdString();
+    // The time, then where the read's backup went.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Read completed in [0-9]+\\.[0-9] s\\. Backup of the read saved as "))
+                    .match(status)
+                    .hasMatch())
+        << status.toStdString();
     programState().resetToDefaults();
 }
 
