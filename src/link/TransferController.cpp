@@ -1,7 +1,7 @@
 #include "link/TransferController.h"
 
 #include "app/ProgramState.h"
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 #include "codeplug/ImageBackups.h"
 #include "editors/ImageDiff.h"
 #include "codeplug/BandLimitsCodec.h"

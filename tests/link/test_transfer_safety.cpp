@@ -3,7 +3,7 @@
 
 #include "ScriptedLink.h"
 #include "TestSupport.h"
-#include "app/UserSettings.h"
+#include "base/UserSettings.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/ImageBackups.h"
 #include "codeplug/ImageLayout.h"
