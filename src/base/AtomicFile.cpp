@@ -83,7 +83,7 @@ bool writeFileAtomically(const std::string& requested, std::string_view contents
         if (error)
             *error = S_ISLNK(old.st_mode) ? "too many levels of symbolic links" : "it is not a regular file";
         if (errorCode)
-            *errorCode = 0;
+            *errorCode = S_ISLNK(old.st_mode) ? ELOOP : NotARegularFile;
         return false;
     }
 

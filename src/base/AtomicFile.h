@@ -9,12 +9,16 @@
 // flushed to disk and renamed into place. Every write is checked (a short
 // write on a full disk is a failure). On failure the old file is untouched,
 // the temporary file is removed, and *error (when given) holds the reason and
-// *errorCode (when given) its errno value (0 for a refused kind of file).
+// *errorCode (when given) its errno value (NotARegularFile for a refused
+// kind of file, ELOOP for a chain of links that does not end).
 // An existing file's permissions are kept.
 //
 // A symbolic link is followed: its target is replaced and the link stays.
 // Anything that exists but is not a regular file (a device, a FIFO, a
 // socket, a folder) is never replaced.
+// errorCode of a refused device, FIFO or socket; no errno value says it.
+constexpr int NotARegularFile = -1;
+
 bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
                          int* errorCode = nullptr);
 

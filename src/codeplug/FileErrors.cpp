@@ -1,6 +1,7 @@
 #include "codeplug/FileErrors.h"
 
 #include "app/ProgramState.h"
+#include "base/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -21,6 +22,8 @@ QString reason(int errnoCode, const QString& systemText)
     case EROFS: return state.text("The disk is read-only.", "磁盘是只读的。");
     case EISDIR: return state.text("The name is a folder.", "该名称是一个文件夹。");
     case ENOTDIR: return state.text("A part of the path is not a folder.", "路径中有一部分不是文件夹。");
+    case ELOOP: return state.text("Too many levels of symbolic links.", "符号链接层数过多。");
+    case NotARegularFile: return state.text("It is not a regular file.", "它不是普通文件。");
     default: return systemText;
     }
 }

@@ -48,6 +48,9 @@ public:
     // information) as one undoable step called `name` ("Read from radio"
     // when empty) and tells the views to decode it anew.
     void replaceImage(const RadioImage& image, const QString& name = QString());
+    // Has the views decode the unchanged image anew (new band limits, the
+    // new-document flag cleared); no undo step.
+    void redecodeViews() { emit imageReplaced(); }
 
     // Replaces the image as one undoable step called `name` (shown in the
     // Edit menu as "Undo <name>"). Views are told to show the new image

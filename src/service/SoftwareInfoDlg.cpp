@@ -152,9 +152,11 @@ bool CSoftwareInfoDlg::tryAccept()
     accept();
     // The views decode the image again with the new limits; an OK that
     // changed no byte leaves the document as modified as it was.
-    const bool changed = image != document_->image();
-    const bool wasModified = document_->isModified();
+    // An unchanged image is no undo step and no change.
+    if (image == document_->image()) {
+        document_->redecodeViews();
+        return true;
+    }
     document_->replaceImage(image, windowTitle());
-    document_->setModified(changed || wasModified);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/ProgramState.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/NewImage.h"
 
@@ -91,6 +92,12 @@ TEST(DatFileKinds, SaveNeverReplacesWhatIsNotARegularFile)
     EXPECT_TRUE(isFifo(fifo));
     EXPECT_TRUE(QFileInfo(linkToFifo).isSymLink());
     EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // The reason is in the program's language, like every other one.
+    programState().chinese = true;
+    const DatFile::Result chinese = DatFile::save(fifo, numbered());
+    programState().chinese = false;
+    EXPECT_TRUE(chinese.error.contains(QString::fromUtf8("它不是普通文件"))) << chinese.error.toStdString();
 }
 
 TEST(DatFileKinds, LongestFileNamesSave)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,6 +216,24 @@ TEST_F(ServiceDialogTest, SoftwareInfoSectionSwitchAndOk)
     EXPECT_FALSE(programState().newDocument);
     EXPECT_EQ(programState().bandLimits, (BandLimits{40000000, 48000000, 40000000, 48000000}));
     EXPECT_TRUE(document_.isModified());
+}
+
+TEST_F(ServiceDialogTest, SoftwareInfoOkWithoutAChangeIsNoStepAndNoChange)
+{
+    const std::uint8_t bands[] = {0x13, 0x17, 0x64, 0x40, 0x48, 0x00};
+    std::copy(std::begin(bands), std::end(bands), document_.image().data() + 0x0FF0);
+    document_.image()[0x0FD1] = 1;
+    // The first OK stores the section's form; the second one changes nothing.
+    ASSERT_TRUE(CSoftwareInfoDlg(&document_).tryAccept());
+    document_.setModified(false);
+    const RadioImage before = document_.image();
+    const int steps = document_.undoStack()->count();
+
+    CSoftwareInfoDlg dialog(&document_);
+    ASSERT_TRUE(dialog.tryAccept());
+    EXPECT_EQ(document_.image(), before);
+    EXPECT_EQ(document_.undoStack()->count(), steps);
+    EXPECT_FALSE(document_.isModified());
 }
 
 TEST_F(ServiceDialogTest, SoftwareInfoAsksBeforeDroppingChannels)
