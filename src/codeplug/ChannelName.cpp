@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int NameBytes = 8;
@@ -86,7 +88,12 @@ QString decodeChannelName(std::span<const std::uint8_t, 8> bytes)
         complete += width;
     }
     text.truncate(complete);
-    QStringDecoder decoder("GBK");
+    // ASCII names need no converter; opening one per name costs far more
+    // than the decoding itself, so the thread keeps one.
+    if (std::all_of(text.cbegin(), text.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text);
+    thread_local QStringDecoder decoder("GBK");
+    decoder.resetState();
     return decoder.decode(text);
 }
 
