@@ -1,5 +1,6 @@
 // Renders the windows of safe transfers offscreen, in English and Chinese,
 // for a look by eye: safety_screenshots <output folder>.
+#include "ScreenshotMain.h"
 #include "app/BackupListDlg.h"
 #include "app/CompareDlg.h"
 #include "app/ProgramState.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QTranslator>
 
 namespace {
 
@@ -44,9 +44,6 @@ QStringList sampleDifferences(bool chinese)
 void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
 {
     programState().chinese = chinese;
-    QTranslator translator;
-    translator.load(binDir + "/" + (chinese ? "Chinese" : "English") + ".qm");
-    QApplication::installTranslator(&translator);
     const QString tag = chinese ? "zh" : "en";
     const QDateTime readAt(QDate(2026, 12, 13), QTime(3, 15, 0));
     const QStringList lines = sampleDifferences(chinese);
@@ -68,19 +65,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
     progress.verifyBox()->show();
     progress.verifyBox()->setChecked(true);
     shoot(&progress, out.filePath("progress_verify_" + tag + ".png"));
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }

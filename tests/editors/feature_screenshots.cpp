@@ -1,5 +1,6 @@
 // Renders the feature dialogs offscreen, in English and Chinese, for a look
 // by eye: feature_screenshots <output folder>.
+#include "ScreenshotMain.h"
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
 #include "editors/DtmfPttIdDlg.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTranslator>
 
 namespace {
 
@@ -24,9 +24,6 @@ void shoot(CFieldTableDlg& dialog, const QString& path)
 void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
 {
     programState().chinese = chinese;
-    QTranslator translator;
-    translator.load(binDir + "/" + (chinese ? "Chinese" : "English") + ".qm");
-    QApplication::installTranslator(&translator);
     const QString tag = chinese ? "zh" : "en";
     {
         COptionalFeaturesDlg dialog;
@@ -40,20 +37,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
         CKeyAssignDlg dialog;
         shoot(dialog, out.filePath("key_assign_" + tag + ".png"));
     }
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    out.mkpath(".");
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }

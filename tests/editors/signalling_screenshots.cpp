@@ -1,5 +1,6 @@
 // Renders the DTMF, MSK and 2-Tone dialogs page by page offscreen, in
 // English and Chinese, for a look by eye: signalling_screenshots <folder>.
+#include "ScreenshotMain.h"
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
 #include "editors/DtmfSheetDlg.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTranslator>
 
 namespace {
 
@@ -40,9 +40,6 @@ RadioImage sampleImage()
 void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
 {
     programState().chinese = chinese;
-    QTranslator translator;
-    (void)translator.load(binDir + "/" + (chinese ? "Chinese" : "English") + ".qm");
-    QApplication::installTranslator(&translator);
     const QString tag = chinese ? "zh" : "en";
     RadioImage image = sampleImage();
     {
@@ -68,20 +65,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
         save(dialog, out.filePath("two_tone_decode_" + tag + ".png"));
         dialog.hide();
     }
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    out.mkpath(".");
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }

@@ -3,6 +3,7 @@
 // titles, a maximized document with the current cell, the name column's
 // font, the out-of-range message, a load failure and Qt's own file dialog.
 // Uses the bundles beside the program in the build's bin folder.
+#include "ScreenshotMain.h"
 #include "app/ProgramState.h"
 #include "codeplug/DatFile.h"
 #include "codeplug/FrequencyCodec.h"
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -53,12 +53,6 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
     programState().resetToDefaults();
     programState().chinese = chinese;
     const QString language = chinese ? "Chinese" : "English";
-    QTranslator translator;
-    translator.load(binDir + "/" + language + ".qm");
-    QApplication::installTranslator(&translator);
-    QTranslator qtTranslator;
-    if (chinese && qtTranslator.load("qt_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
     const QString tag = chinese ? "zh" : "en";
 
     FrameSettings settings;
@@ -121,20 +115,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
         shoot(&files, out.filePath("file_dialog_" + tag + ".png"));
         files.hide();
     }
-    QApplication::removeTranslator(&qtTranslator);
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }

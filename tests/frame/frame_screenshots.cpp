@@ -1,6 +1,7 @@
 // Renders the shell's windows offscreen, in English and Chinese, for a look
 // by eye: frame_screenshots <output folder>. Uses the bundles, pictures and
 // help pages beside the program in the build's bin folder.
+#include "ScreenshotMain.h"
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/LanguageDlg.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTranslator>
 
 namespace {
 
@@ -30,9 +30,6 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
 {
     programState().chinese = chinese;
     const QString language = chinese ? "Chinese" : "English";
-    QTranslator translator;
-    translator.load(binDir + "/" + language + ".qm");
-    QApplication::installTranslator(&translator);
     const QString tag = chinese ? "zh" : "en";
 
     FrameSettings settings;
@@ -73,19 +70,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
     shoot(&about, out.filePath("about_" + tag + ".png"));
     CLanguageDlg languageDlg(chinese ? 1 : 0);
     shoot(&languageDlg, out.filePath("language_" + tag + ".png"));
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }

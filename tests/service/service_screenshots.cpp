@@ -1,5 +1,6 @@
 // Renders the service dialogs offscreen, in English and Chinese, for a look
 // by eye: service_screenshots <output folder>.
+#include "ScreenshotMain.h"
 #include "app/PasswordDlg.h"
 #include "app/ProgramState.h"
 #include "codeplug/NewImage.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTranslator>
 
 namespace {
 
@@ -26,9 +26,6 @@ void shoot(QWidget& dialog, const QString& path)
 void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
 {
     programState().chinese = chinese;
-    QTranslator translator;
-    translator.load(binDir + "/" + (chinese ? "Chinese" : "English") + ".qm");
-    QApplication::installTranslator(&translator);
     const QString tag = chinese ? "zh" : "en";
     CProgramDoc document;
     document.initNew(QStringLiteral("Shots"));
@@ -53,21 +50,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
         dialog.load(makeDefaultImage());
         shoot(dialog, out.filePath("stun_kill_" + tag + ".png"));
     }
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    out.mkpath(".");
-    // The language bundles are in the program's folder, not beside this tool.
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }

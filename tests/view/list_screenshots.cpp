@@ -1,6 +1,7 @@
 // Renders the channel list tools offscreen, in English and Chinese, for a
 // look by eye: list_screenshots <output folder>. Shows the grid's context
 // menu over a selection, the Edit menu and the message of a refused paste.
+#include "ScreenshotMain.h"
 #include "app/CommandIds.h"
 #include "app/ProgramState.h"
 #include "codeplug/ChannelTable.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -30,9 +30,6 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
 {
     programState().chinese = chinese;
     programState().appName = programState().text("Dual-Band Radio", "双段对讲机");
-    QTranslator translator;
-    translator.load(binDir + "/" + (chinese ? "Chinese" : "English") + ".qm");
-    QApplication::installTranslator(&translator);
     const QString tag = chinese ? "zh" : "en";
 
     FrameSettings settings;
@@ -88,19 +85,11 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
     });
     view->grid()->setCurrentCell(10, 1);
     view->onCommand(Cmd::EditPaste);
-    QApplication::removeTranslator(&translator);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString binDir = QStringLiteral(RADIO_BIN_DIR);
-    renderLanguage(false, binDir, out);
-    renderLanguage(true, binDir, out);
-    return 0;
+    return screenshotMain(argc, argv, &renderLanguage);
 }
