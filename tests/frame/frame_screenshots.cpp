@@ -41,6 +41,7 @@ void renderLanguage(bool chinese, const QString& binDir, const QDir& out)
         CMainFrame frame(settings);
         frame.resize(1200, 760);
         auto* doc = new CProgramDoc(&frame);
+        doc->initNew(QStringLiteral("Radio"));
         auto* child = new CChildFrame(new CProgramView(doc));
         child->setWindowTitle(doc->title());
         frame.addChildFrame(child);
